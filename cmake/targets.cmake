@@ -1,0 +1,16 @@
+# Where the build puts the baked assets: beside the executables, which look for them there.
+set(QUILLO_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
+
+set(QUILLO_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <stdexcept> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Gives a target every source file below the named folders, and a precompiled header.
+function(quillo_sources target)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
+    target_precompile_headers(${target} PRIVATE ${QUILLO_COMMON_HEADERS})
+endfunction()
