@@ -45,7 +45,7 @@ Part Model::Box(Vec3 size, Color color, float bevel)
     const auto first = uint32_t(m_mesh.vertices.size());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        for (const Vec3 axis : {kRight, kUp, kForward})
+        for (const Vec3& axis : {kRight, kUp, kForward})
             AddVertex(sign * (size * 0.5f - (kOne - axis) * bevel), sign * axis, color);
     }
     const auto at = [first](int corner, int axis) { return first + uint32_t(corner * 3 + axis); };
@@ -155,7 +155,7 @@ Part Model::Polygon(const Outline& outline, Color color)
     Part part = Begin();
     const Outline corners = Anticlockwise(outline);
     const auto first = uint32_t(m_mesh.vertices.size());
-    for (const Vec2 corner : corners)
+    for (const Vec2& corner : corners)
         AddVertex({corner.x, 0, corner.y}, kUp, color);
     const std::vector<uint32_t> triangles = Triangulate(corners);
     for (size_t i = 0; i < triangles.size(); i += 3)

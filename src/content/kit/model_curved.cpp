@@ -16,7 +16,7 @@ Part Model::Spin(const std::vector<ProfilePoint>& profile, Color color, int side
     const Outline circle = CircleOutline(1, sides);
     const auto first = uint32_t(m_mesh.vertices.size());
     for (const auto& [position, normal] : profile)
-        for (const Vec2 out : circle)
+        for (const Vec2& out : circle)
             AddVertex({out.x * position.x, position.y, out.y * position.x},
                       {out.x * normal.x, normal.y, out.y * normal.x}, color);
     AddGrid(first, sides, true);
@@ -103,7 +103,7 @@ Part Model::Tube(const std::vector<Vec3>& path, float radius, Color color, int s
         const Vec3 in = Normalized(path[i] - path[i > 0 ? i - 1 : i]);
         const Vec3 out = Normalized(path[std::min(i + 1, path.size() - 1)] - path[i]);
         frame = FromToRotation(frame * kUp, in + out) * frame;
-        for (const Vec2 point : circle) {
+        for (const Vec2& point : circle) {
             const Vec3 normal = frame * Vec3(point.x, 0, point.y);
             AddVertex(path[i] + normal * radius, normal, color);
         }
