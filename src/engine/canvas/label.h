@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/text_layout.h"
+
+namespace Quillo {
+
+/// Text within the element's rectangle; see TextLayout for the tags. Its colour is that of the letters' faces.
+class Label : public Graphic {
+public:
+    TextStyle m_style;
+    /// Whenever the text is set, the rectangle takes its preferred width or height.
+    bool m_fitsWidth = false;
+    bool m_fitsHeight = false;
+
+    const std::string& Text() const { return m_text; }
+    /// Setting the same text again costs a comparison.
+    void SetText(std::string_view text);
+
+    /// Unshrunk, and wrapped at the present width if the style wraps.
+    Vec2 PreferredSize() const;
+
+    void Paint(Painter& painter) const override;
+
+private:
+    std::string m_text;
+
+    mutable std::optional<TextLayout> m_layout;
+    mutable TextStyle m_layoutStyle;
+    mutable Rect m_layoutBox;
+};
+
+}  // namespace Quillo

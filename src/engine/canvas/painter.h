@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/overlay.h"
+
+#include <deque>
+#include <span>
+
+namespace Quillo {
+
+/// How the standard overlay shader reads a vertex: the x of its first channel.
+enum class Brush { Flat, Picture, Glyph, Shape };
+
+/// Gathers the triangles of graphics into as few batches as their materials, textures and masks allow.
+class Painter {
+public:
+    /// Where the graphic that is painted next stands.
+    struct Placement {
+        Mat4 localToScreen{1};
+        float alpha = 1;  ///< Of the groups above it.
+        Rect clip{Vec2(-kInfinity), Vec2(kInfinity)};
+        float clipRadius = 0;
+    };
+
+    /// Empties `list` and paints into it. The list's materials last until the next call.
+    void Begin(OverlayList& list);
+    void SetPlacement(const Placement& placement) { m_placement = placement; }
+
+    /// A convex polygon for the standard shader, which owns the first channel. The texture may be null.
+    void Polygon(std::span<const OverlayVertex> corners, Brush brush, const Texture* texture = nullptr);
+    /// A convex polygon for a material of one's own, which gets the channels as they are and the texture first.
+    void Polygon(std::span<const OverlayVertex> corners, const Material& material, const Texture* texture);
+
+    /// An upright picture; a flat colour without a texture.
+    void Quad(const Rect& rect, Color color, const Texture* texture = nullptr, const Rect& uv = {{0, 0}, {1, 1}});
+
+private:
+    int SelectBatch(const Material& material, const Texture* texture, size_t slotCount);
+    void OpenBatch(const Material& material);
+    std::span<OverlayVertex> Append(std::span<const OverlayVertex> corners);
+
+    OverlayList* m_list = nullptr;
+    Placement m_placement;
+    const Material* m_batchMaterial = nullptr;  ///< As the graphic gave it.
+    float m_batchClipRadius = 0;
+    std::deque<Material> m_maskedMaterials;
+};
+
+/// Bottom left, top left, top right, bottom right.
+std::array<OverlayVertex, 4> QuadCorners(const Rect& rect, const Rect& uv, Color color);
+
+}  // namespace Quillo
