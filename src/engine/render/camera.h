@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+namespace Quillo {
+
+/// Looks along its object's z axis. The world is drawn through the newest live one.
+class Camera : public Component {
+public:
+    float m_fieldOfView = 60;  ///< Vertical, in degrees.
+    bool m_isOrthographic = false;
+    float m_orthographicSize = 5;  ///< Half the view's height, in units.
+    float m_near = 0.5f;
+    float m_far = 300;
+    Rect m_viewport{{0, 0}, {1, 1}};  ///< Its share of the screen.
+    LayerMask m_layers = LayerMask::All();
+
+    /// Null when none is live.
+    static Camera* Main();
+
+    float Aspect() const;
+    Mat4 ViewProjection() const;
+
+    /// Canvas pixels, with the distance ahead of the camera as z. At z <= 0 the pixels mean nothing, but are finite.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Ray ScreenToRay(Vec2 point) const;
+    bool Sees(const Bounds& bounds) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Quillo
