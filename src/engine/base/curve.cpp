@@ -37,7 +37,7 @@ float Curve::SlopeAt(size_t key) const
 void FromData(const Data& data, Curve& curve)
 {
     std::vector<Curve::Key> keys;
-    for (const Vec2 point : data.As<std::vector<Vec2>>())
+    for (const Vec2& point : data.As<std::vector<Vec2>>())
         keys.push_back({point.x, point.y});
     if (!std::ranges::is_sorted(keys, {}, &Curve::Key::time))
         data.Reject("keys in rising time");
