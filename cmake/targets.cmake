@@ -14,3 +14,9 @@ function(quillo_sources target)
     endforeach()
     target_precompile_headers(${target} PRIVATE ${QUILLO_COMMON_HEADERS})
 endfunction()
+
+# Development scenes and driver commands add themselves from their own files, which nothing else refers to. This
+# keeps the linker from leaving those files out of a program.
+function(quillo_keep_registrations program)
+    set_property(TARGET ${program} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,quillo_content,quillo_driver")
+endfunction()
