@@ -20,7 +20,7 @@ enum class Turn {
 };
 
 /// Starts tweens. Durations are seconds of game time, and a null target gives an empty tween. Where two move the
-/// same thing, the newer one wins.
+/// same thing, the newer one wins for as long as it runs.
 namespace Tweens {
 
 /// Any float, Vec2, Vec3 or Color that belongs to `target`. `get` is asked once, when the tween starts.

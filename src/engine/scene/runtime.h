@@ -27,7 +27,8 @@ enum class Phase {
     Effects,
     Layout,
     Audio,
-    // Drawing, the end-of-frame waits and destruction.
+    // Drawing, the end-of-frame waits and destruction, then
+    SceneChange,
 };
 
 /// One engine-wide service: the physics world, the tweens. The runtime makes it at its first use, keeps it until

@@ -8,6 +8,9 @@ namespace Quillo::Time {
 /// The longest stretch of game time that one frame may cover, however long it took.
 inline constexpr float kMaxFrameTime = 0.1f;
 
+/// Times this close count as equal, so that six frames at 60 a second make a tenth of a second.
+inline constexpr double kTolerance = 1e-5;
+
 /// Game time since the last frame; the fixed step inside a physics step.
 float Delta();
 /// The capped frame time, whatever the time scale.
