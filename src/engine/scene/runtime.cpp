@@ -3,7 +3,7 @@
 #include "engine/base/class_wide.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/scene/clock.h"
+#include "engine/scene/frame_clock.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_tree.h"
@@ -21,7 +21,7 @@ Runtime::Runtime(uint64_t seed)
     g_current = this;
     Random() = RandomGenerator(seed);
     // Made first so that they go last: every other system may use them on its way out.
-    GetSystem<Clock>();
+    GetSystem<FrameClock>();
     GetSystem<SceneTree>();
     GetSystem<HookLists>();
     GetSystem<RoutineScheduler>();
@@ -49,7 +49,7 @@ void Runtime::Step(double realSeconds, const std::function<void()>& draw)
     auto& hooks = GetSystem<HookLists>();
     auto& routines = GetSystem<RoutineScheduler>();
 
-    GetSystem<Clock>().BeginFrame(realSeconds);
+    GetSystem<FrameClock>().BeginFrame(realSeconds);
     routines.CollectDue();
     RunPhase(Phase::Input);
     RunPhysicsSteps();
@@ -68,7 +68,7 @@ void Runtime::Step(double realSeconds, const std::function<void()>& draw)
     RunPhase(Phase::SceneChange);
 }
 
-void Runtime::Sleep(double realSeconds) { GetSystem<Clock>().real += realSeconds; }
+void Runtime::Sleep(double realSeconds) { GetSystem<FrameClock>().real += realSeconds; }
 
 void Runtime::SetPaused(bool paused)
 {
@@ -94,7 +94,7 @@ void Runtime::RunPhase(Phase phase)
 void Runtime::RunPhysicsSteps()
 {
     RunPendingStarts();
-    while (GetSystem<Clock>().TakePhysicsStep()) {
+    while (GetSystem<FrameClock>().TakePhysicsStep()) {
         GetSystem<HookLists>().RunPhysicsSteps();
         RunPhase(Phase::Simulation);
         RunPendingStarts();

@@ -5,7 +5,7 @@
 namespace Quillo {
 
 /// What the Time functions read. Private to the scene layer.
-struct Clock : System {
+struct FrameClock : System {
     void BeginFrame(double realSeconds);
     /// Takes one fixed step off the time that the physics is behind, if it is that far behind.
     bool TakePhysicsStep();
