@@ -5,7 +5,7 @@
 
 namespace Quillo {
 
-/// Text within the element's rectangle; see TextLayout for the tags. Its colour is that of the letters' faces.
+/// Text within the element's rectangle; see RichText for the tags. Its colour is that of the letters' faces.
 class Label : public Graphic {
 public:
     TextStyle m_style;

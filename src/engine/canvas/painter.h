@@ -25,9 +25,9 @@ public:
     void Begin(OverlayList& list);
     void SetPlacement(const Placement& placement) { m_placement = placement; }
 
-    /// A convex polygon for the standard shader, which owns the first channel. The texture may be null.
+    /// A fan around its first corner for the standard shader, which owns the first channel. The texture may be null.
     void Polygon(std::span<const OverlayVertex> corners, Brush brush, const Texture* texture = nullptr);
-    /// A convex polygon for a material of one's own, which gets the channels as they are and the texture first.
+    /// The same for a material of one's own, which gets the channels as they are and the texture first.
     void Polygon(std::span<const OverlayVertex> corners, const Material& material, const Texture* texture);
 
     /// An upright picture; a flat colour without a texture.

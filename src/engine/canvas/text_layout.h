@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/rich_text.h"
 #include "engine/canvas/text_style.h"
 
 #include <functional>
@@ -12,8 +13,7 @@ namespace Quillo {
 
 struct Glyph;
 
-/// UTF-8 text set in lines within a box. It knows `\n`, `<size=N>`, `<size=N%>` and `<color=#RRGGBB>` (or with an
-/// alpha, or a plain colour's name) with their closing tags; anything else in angle brackets is shown as it stands.
+/// RichText set in lines within a box.
 class TextLayout {
 public:
     /// One rectangle of the font's distance field, to be filled where the field is above `edge`.
@@ -27,7 +27,7 @@ public:
     TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
 
-    /// From the first line's capitals to the last one's baseline, with half a line's gap above and below.
+    /// Outline included. Capitals stand in the middle of their line.
     Vec2 Size() const { return m_size; }
     int LineCount() const { return m_lineCount; }
     /// Below 1 when it had to shrink.
@@ -36,27 +36,24 @@ public:
     /// Shadows, then outlines, then faces, so that no letter's outline covers its neighbour.
     void ForEachQuad(Color color, const std::function<void(const Quad&)>& visit) const;
 
-    static std::string WithoutTags(std::string_view text);
-
 private:
-    struct Letter {
-        char32_t code;
-        float size;
-        std::optional<Color> color;
-        const Glyph* glyph = nullptr;
+    struct Letter : RichText::Character {
+        const Glyph* glyph;
+        float advance;
         Vec2 position;
     };
 
     struct Line {
         size_t begin;
         size_t end;
+        size_t next;  ///< Where the following line begins.
         float width;
         float size;
     };
 
-    void Parse(std::string_view text);
     Line BreakLine(size_t begin, float maxWidth) const;
-    std::vector<Line> BreakLines(float maxWidth);
+    std::vector<Line> BreakLines(float maxWidth) const;
+    Vec2 SizeOf(const std::vector<Line>& lines) const;
     void Position(const std::vector<Line>& lines, const Rect& box);
 
     TextStyle m_style;

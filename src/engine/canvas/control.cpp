@@ -1,0 +1,24 @@
+#include "engine/canvas/control.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/scene/object.h"
+
+namespace Quillo {
+
+void Control::SetInteractable(bool interactable)
+{
+    if (std::exchange(m_isInteractable, interactable) != interactable)
+        OnInteractableChanged();
+}
+
+bool Control::CanInteract() const
+{
+    for (const Object* object = &GetObject(); object; object = object->Parent()) {
+        if (const CanvasGroup* group = object->Find<CanvasGroup>();
+            group && group->IsLive() && !group->m_isInteractable)
+            return false;
+    }
+    return m_isInteractable && IsLive();
+}
+
+}  // namespace Quillo

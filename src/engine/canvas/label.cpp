@@ -1,0 +1,44 @@
+#include "engine/canvas/label.h"
+
+#include "engine/canvas/font.h"
+#include "engine/canvas/painter.h"
+
+namespace Quillo {
+
+void Label::SetText(std::string_view text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_layout.reset();
+
+    if (m_fitsWidth || m_fitsHeight)
+        GetRect().SetSize(glm::mix(GetRect().Size(), PreferredSize(), glm::bvec2(m_fitsWidth, m_fitsHeight)));
+}
+
+Vec2 Label::PreferredSize() const
+{
+    TextStyle style = m_style;
+    style.minScale = 1;
+    style.wraps &= !m_fitsWidth;
+    return TextLayout(m_text, style, GetRect().LocalRect()).Size();
+}
+
+void Label::Paint(Painter& painter) const
+{
+    const Rect box = GetRect().LocalRect();
+    if (!m_layout || m_layoutStyle != m_style || m_layoutBox.min != box.min || m_layoutBox.max != box.max) {
+        m_layout.emplace(m_text, m_style, box);
+        m_layoutStyle = m_style;
+        m_layoutBox = box;
+    }
+
+    m_layout->ForEachQuad(m_color, [&painter](const TextLayout::Quad& quad) {
+        std::array<OverlayVertex, 4> corners = QuadCorners(quad.rect, quad.uv, quad.color);
+        for (OverlayVertex& corner : corners)
+            corner.channels[0].z = quad.edge;
+        painter.Polygon(corners, Brush::Glyph, Font::Atlas().get());
+    });
+}
+
+}  // namespace Quillo

@@ -1,0 +1,118 @@
+#include "engine/canvas/text_layout.h"
+
+#include "engine/canvas/font.h"
+
+namespace Quillo {
+namespace {
+
+constexpr float kShrinkStep = 0.97f;
+/// A box that was fitted to its text must not wrap or shrink it over a rounding error.
+constexpr float kSlack = 1.001f;
+/// The share of the outline's width by which letters move apart, so that they do not clot.
+constexpr float kOutlineTracking = 0.25f;
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) : m_style(style)
+{
+    for (const RichText::Character& character : RichText::Parse(text, style.size)) {
+        const Glyph& glyph = Font::GlyphOf(character.code == '\n' ? ' ' : character.code, style.weight);
+        m_letters.push_back({character, &glyph, (glyph.advance + style.outline * kOutlineTracking) * character.size});
+    }
+
+    const float minScale = std::clamp(style.minScale, 0.1f, 1.0f);
+    for (;; m_scale = std::max(m_scale * kShrinkStep, minScale)) {
+        const Vec2 room = box.Size() * kSlack / m_scale;
+        const std::vector<Line> lines = BreakLines(style.wraps ? room.x - 2 * style.outline * style.size : kInfinity);
+        const Vec2 size = SizeOf(lines);
+        if (m_scale == minScale || (size.x <= room.x && (size.y <= room.y || lines.size() == 1))) {
+            m_size = size * m_scale;
+            m_lineCount = int(lines.size());
+            Position(lines, box);
+            return;
+        }
+    }
+}
+
+TextLayout::Line TextLayout::BreakLine(size_t begin, float maxWidth) const
+{
+    Line line{begin, begin, begin, 0, 0};
+    std::optional<Line> upToLastSpace;
+    for (; line.end < m_letters.size(); ++line.end) {
+        const Letter& letter = m_letters[line.end];
+        line.next = line.end + 1;
+        if (letter.code == '\n')
+            return line;
+        if (letter.code == ' ')
+            upToLastSpace = line;
+        else if (upToLastSpace && line.width + letter.advance > maxWidth)
+            return *upToLastSpace;
+        line.width += letter.advance;
+        line.size = std::max(line.size, letter.size);
+    }
+    return line;
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines(float maxWidth) const
+{
+    std::vector<Line> lines;
+    for (size_t begin = 0; begin < m_letters.size(); begin = lines.back().next) {
+        Line& line = lines.emplace_back(BreakLine(begin, maxWidth));
+        if (line.begin == line.end)
+            line.size = m_letters[begin].size;
+    }
+    return lines;
+}
+
+Vec2 TextLayout::SizeOf(const std::vector<Line>& lines) const
+{
+    Vec2 size;
+    for (const Line& line : lines) {
+        size.x = std::max(size.x, line.width + 2 * m_style.outline * m_style.size);
+        size.y += line.size * m_style.lineHeight;
+    }
+    return size;
+}
+
+void TextLayout::Position(const std::vector<Line>& lines, const Rect& box)
+{
+    const float margin = m_style.outline * m_style.size * m_scale;
+    float top = box.min.y + (box.Size().y - m_size.y) * m_style.alignment.y + m_size.y;
+    for (const Line& line : lines) {
+        const float size = line.size * m_scale;
+        const float spare = box.Size().x - 2 * margin - line.width * m_scale;
+        Vec2 pen{box.min.x + margin + spare * m_style.alignment.x,
+                 top - size * (m_style.lineHeight + Font::CapHeight()) / 2};
+        for (size_t i = line.begin; i < line.end; ++i) {
+            m_letters[i].position = pen;
+            pen.x += m_letters[i].advance * m_scale;
+        }
+        top -= size * m_style.lineHeight;
+    }
+}
+
+void TextLayout::ForEachQuad(Color color, const std::function<void(const Quad&)>& visit) const
+{
+    const auto layer = [&](float drop, float widening, std::optional<Color> ink) {
+        for (const Letter& letter : m_letters) {
+            if (letter.glyph->code == ' ')
+                continue;
+            const Font::GlyphPicture& picture = Font::PictureOf(*letter.glyph);
+            const float size = letter.size * m_scale;
+            const Vec2 pen = letter.position - Vec2(0, drop * size);
+            const Color own = ink.value_or(letter.color.value_or(color.WithAlpha(1)));
+            visit({{pen + picture.rect.min * size, pen + picture.rect.max * size},
+                   picture.uv,
+                   own.WithAlpha(own.a * color.a),
+                   0.5f - widening / (2 * Font::kSpread)});
+        }
+    };
+
+    if (m_style.shadow > 0)
+        layer(m_style.shadow, m_style.outline, m_style.outlineColor);
+    if (m_style.outline > 0)
+        layer(0, m_style.outline, m_style.outlineColor);
+    layer(0, 0, std::nullopt);
+}
+
+}  // namespace Quillo
