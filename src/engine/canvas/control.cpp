@@ -5,12 +5,6 @@
 
 namespace Quillo {
 
-void Control::SetInteractable(bool interactable)
-{
-    if (std::exchange(m_isInteractable, interactable) != interactable)
-        OnInteractableChanged();
-}
-
 bool Control::CanInteract() const
 {
     for (const Object* object = &GetObject(); object; object = object->Parent()) {

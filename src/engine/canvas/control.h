@@ -18,7 +18,7 @@ class Control : public Element {
 public:
     /// Its own flag.
     bool IsInteractable() const { return m_isInteractable; }
-    void SetInteractable(bool interactable);
+    virtual void SetInteractable(bool interactable) { m_isInteractable = interactable; }
     /// Live, interactable, and in no group that forbids it.
     bool CanInteract() const;
 
@@ -30,9 +30,6 @@ public:
     virtual void OnPointerClick(const Pointer& /*pointer*/) {}
     /// One that does not gets no drags, and loses a travelling finger to the nearest control above it that does.
     virtual bool TakesDrags() const { return true; }
-
-protected:
-    virtual void OnInteractableChanged() {}
 
 private:
     bool m_isInteractable = true;

@@ -38,7 +38,7 @@ private:
     {
         const int width = m_stride - 2;
         for (int x = 0; x < width; ++x) {
-            for (const Int2 step : {Int2(-1, 0), Int2(-1, toSweptRow), Int2(0, toSweptRow), Int2(1, toSweptRow)})
+            for (const Int2& step : {Int2(-1, 0), Int2(-1, toSweptRow), Int2(0, toSweptRow), Int2(1, toSweptRow)})
                 Consider(x, y, step);
         }
         for (int x = width - 1; x >= 0; --x)

@@ -13,7 +13,7 @@ struct Glyph {
 };
 
 /// The game's typeface, as distance fields in one texture. A character is measured when it is first laid out and
-/// rendered when it is first drawn, so a run that draws nothing renders none.
+/// rendered when its picture is first needed.
 namespace Font {
 
 /// How far the field reaches from the edge, in ems. It reads 0.5 on the edge and 0 this far outside.

@@ -60,7 +60,7 @@ Rect RectTransform::ScreenRect() const
 {
     const Rect rect = LocalRect();
     Bounds bounds;
-    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
         bounds.Grow(GetTransform().PointToWorld({corner, 0}));
     return {bounds.min, bounds.max};
 }
