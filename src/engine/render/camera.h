@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/render/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -16,11 +17,14 @@ public:
     float m_far = 300;
     Rect m_viewport{{0, 0}, {1, 1}};  ///< Its share of the screen.
     LayerMask m_layers = LayerMask::All();
+    bool m_keepsDepth = false;  ///< Lets screen effects read the depth and the normals.
 
     /// Null when none is live.
     static Camera* Main();
 
     float Aspect() const;
+    Mat4 Projection() const;
+    View GetView() const;
     Mat4 ViewProjection() const;
 
     /// Canvas pixels, with the distance ahead of the camera as z. At z <= 0 the pixels mean nothing, but are finite.
@@ -31,6 +35,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// In canvas pixels.
+    Rect ScreenArea() const;
 };
 
 }  // namespace Quillo

@@ -14,18 +14,13 @@ public:
     explicit Mesh(MeshData data = {}) { Replace(std::move(data)); }
 
     const MeshData& Data() const { return m_data; }
+    /// Around the vertices and every blend shape.
     const Bounds& GetBounds() const { return m_bounds; }
     /// Rises with every change.
     uint32_t Version() const { return m_version; }
 
-    void Replace(MeshData data)
-    {
-        m_data = std::move(data);
-        m_bounds = {};
-        for (const Vertex& vertex : m_data.vertices)
-            m_bounds.Grow(vertex.position);
-        ++m_version;
-    }
+    /// An index, a skin or a blend shape that does not fit the vertices is a checked failure.
+    void Replace(MeshData data);
 
 private:
     MeshData m_data;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/component.h"
 
 #include <span>
 
 namespace Quillo {
 
 /// Draws a mesh at its object's pose while it is live.
-class MeshRenderer : public Component {
+class MeshRenderer : public Drawable {
 public:
     MeshRenderer() = default;
     explicit MeshRenderer(MeshRef mesh, Material material = {});
@@ -19,10 +18,33 @@ public:
     Material m_material;
     bool m_castsShadow = true;
     std::vector<float> m_blendWeights;  ///< For each blend shape of the mesh, 0..100.
+    float m_rimLight = 0;               ///< 0..1: the bright outline of a character.
+    float m_blobShadowRadius = 0;       ///< Of the spot under it while shadows are off, in local units; 0 for none.
+    bool m_yieldsToFocus = true;        ///< Dithers away where it hides the environment's focus, unless it is small.
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    /// In the world; empty without a mesh.
+    const Bounds& WorldBounds() const;
+
+private:
+    void Submit(DrawList& list) override;
+    void SubmitBlobShadow(DrawList& list) const;
+
+    /// How far the drawn shape may leave the mesh's own bounds, in local units.
+    virtual float Reach() const { return 0; }
+    virtual std::span<const Mat4> Bones() const { return {}; }
+
+    /// What m_worldBounds was worked out from.
+    struct BoundsSource {
+        Lifetime mesh;
+        uint32_t meshVersion = 0;
+        uint32_t poseVersion = 0;
+        float reach = 0;
+
+        bool operator==(const BoundsSource&) const = default;
+    };
+
+    mutable BoundsSource m_boundsSource;
+    mutable Bounds m_worldBounds;
 };
 
 /// Poses a skinned mesh. It is asked only for the figures that are drawn, in the frames that are drawn.
@@ -40,10 +62,15 @@ protected:
 /// Draws a mesh that bones bend, in one call.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
-    using MeshRenderer::MeshRenderer;
+    /// With the rim light and the blob shadow of a character.
+    explicit SkinnedMeshRenderer(MeshRef mesh = {}, Material material = {});
 
     Handle<SkinSource> m_skin;  ///< Without one the mesh stands as it was modelled.
     float m_reach = 1;          ///< How far a pose may leave the mesh's own bounds, in local units.
+
+private:
+    float Reach() const override { return m_reach; }
+    std::span<const Mat4> Bones() const override;
 };
 
 }  // namespace Quillo

@@ -15,7 +15,8 @@ struct OverlayVertex {
     Vec4 channels[4];  ///< Whatever the batch's shader makes of them.
 };
 
-/// Flat triangles that are blended over the finished picture of the world, in order.
+/// Flat triangles that are blended over the finished picture of the world, in order. A shader writes sRGB with straight
+/// alpha; assets/shaders/README.md has the rest of the convention.
 struct OverlayList {
     static constexpr size_t kMaxTextures = 4;
 

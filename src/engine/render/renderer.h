@@ -27,11 +27,13 @@ public:
     /// The world through the main camera, then the overlay, into a window of Screen::WindowSize().
     DrawStats Draw(const OverlayList& overlay);
 
+    /// What was drawn last, in rows from the bottom.
+    std::vector<Color32> ReadPicture() const;
     /// Writes what was drawn last as a PNG. False when the file cannot be written.
     bool SavePicture(const std::filesystem::path& file) const;
 
 private:
-    struct Passes;
+    class Passes;
     std::unique_ptr<Passes> m_passes;
 };
 

@@ -32,6 +32,8 @@ public:
     std::span<const Color32> Pixels() const;
     /// A pixel outside the picture is ignored.
     void SetPixel(Int2 at, Color color);
+    /// Copies a block of rows, `width` pixels each, to a corner. It must fit.
+    void SetPixels(Int2 corner, int width, std::span<const Color32> block);
     /// Rises with every change.
     uint32_t Version() const { return m_version; }
 

@@ -1,0 +1,29 @@
+#include "frame.glsl"
+#include "placement.glsl"
+
+in vec3 a_normal;
+in vec4 a_color;
+in vec2 a_uv;
+in float a_glow;
+in vec4 a_tint;
+
+uniform float u_greyness;
+uniform float u_flash;
+
+out vec3 v_position;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out float v_glow;
+
+void main()
+{
+    vec4 color = a_color * a_tint;
+    color.rgb = mix(color.rgb, vec3(Luma(color.rgb)), u_greyness);
+    v_color = vec4(mix(color.rgb, vec3(1.0), u_flash), color.a);
+    v_glow = max(a_glow, u_flash);
+    v_uv = a_uv;
+    v_normal = WorldNormal(a_normal);
+    v_position = WorldPosition();
+    gl_Position = u_viewProjection * vec4(v_position, 1.0);
+}
