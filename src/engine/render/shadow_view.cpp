@@ -15,7 +15,7 @@ Bounds ShadedSpace(const View& camera, const Environment& environment, Quat toSu
     // A camera that sees the horizon would spread the map too thin.
     const float reach = 30 + 2 * std::abs(camera.Position().y);
     Bounds space;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Ray ray = camera.RayThrough(corner);
         const float descent = std::max(-ray.direction.y, 1e-4f);
         for (const float height : {environment.shadowCeiling, environment.shadowFloor})
