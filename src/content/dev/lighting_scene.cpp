@@ -1,0 +1,65 @@
+// Plain shapes on an island, for judging the light, the water and the effects.
+
+#include "content/dev/dev_scene.h"
+#include "content/kit/model.h"
+#include "content/people/person.h"
+#include "content/scenery/outdoors.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_effect.h"
+#include "engine/scene/object.h"
+
+namespace Quillo::Content {
+namespace {
+
+using namespace Palette;
+
+constexpr float kTileSize = 9;
+
+void AddTile(Object& root, Vec3 position, Color ground)
+{
+    Model slab;
+    slab.Box({kTileSize, 0.4f, kTileSize}, ground).At(0, -0.2f, 0);
+    slab.Block({kTileSize - 0.1f, 3, kTileSize - 0.1f}, kWood).At(0, -1.9f, 0).ShadeFoot(0.3f, 3);
+    Object& tile = root.AddChild("Tile", position);
+    tile.Add<MeshRenderer>(MakeMesh(slab.Build()));
+    AddShore(tile, Vec2(kTileSize));
+}
+
+MeshRef Shapes()
+{
+    Model model;
+    model.Box({3.5f, 4.5f, 2.4f}, kBrokelinWalls[0]).On(1.4f, 0, -2.8f).ShadeFoot();
+    model.Box({3.8f, 0.3f, 2.7f}, kKerb).On(1.4f, 4.5f, -2.8f);
+    model.Box({2.4f, 3, 2.4f}, kNewVorkWalls[0]).On(3, 0, 7).ShadeFoot();
+    model.Cylinder(0.16f, 1.4f, kDarkWood).On(-2.6f, 0, 2.8f);
+    model.Sphere(1, kLeaves).On(-2.6f, 1.2f, 2.8f).ShadeFoot();
+    model.Cylinder(0.07f, 3, kIron).On(-3.6f, 0, -3);
+    model.Sphere(0.25f, kLamplight).At(-3.6f, 3.1f, -3).Glow();
+    model.Box({0.7f, 0.7f, 0.7f}, kGold).Yaw(25).On(-2, 0, -1);
+    model.Cone(0.3f, 0.05f, 0.8f, kDanger).On(-2, 0, -2.6f);
+    return MakeMesh(model.Build());
+}
+
+void BuildLighting(Object& root)
+{
+    UseDaylight();
+    AddGameCamera(root, {-1.5f, 0, -2}).GetObject().Add<ScreenEffect>(ColorGrade());
+    AddSea(root);
+    AddTile(root, {0, 0, 0}, kPavement);
+    AddTile(root, {0, 0, kTileSize}, kAsphalt);
+    AddTile(root, {-kTileSize, 0, kTileSize}, kGrass);
+    root.AddChild("Shapes").Add<MeshRenderer>(Shapes());
+
+    const PersonModel person(Figure{.hat = {Hat::Cap, kDanger}, .top = {Top::Hoodie, kGold}});
+    Object& hidden = root.AddChild("Hidden", {1.4f, 0, -0.4f}, {0, 160, 0});
+    AddPerson(hidden, person);
+    AddPerson(root.AddChild("Person", {-1, 0, 6}, {0, 200, 0}), person);
+    Environment::Current().focus = hidden;
+}
+
+const DevScene kLighting("lighting", BuildLighting);
+
+}  // namespace
+}  // namespace Quillo::Content
