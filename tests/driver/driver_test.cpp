@@ -145,6 +145,19 @@ TEST_F(DriverTest, OptionsReachTheLaunch)
         EXPECT_THROW(driver.Do(fmt::format("options {}", bad)), CommandError) << bad;
 }
 
+TEST_F(DriverTest, ARecordBecomesTheSaveFileOfOneLaunchOnly)
+{
+    const std::string record = fmt::format(R"({{"name":"{}"}})", std::string(289, 'x'));
+    const std::string header("\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\6\1\0\0\0", 22);
+    Driver driver(m_options);
+    driver.Do("options --save " + record);
+    EXPECT_EQ(driver.GetPhone().Twins().files.Read("product.sav").bytes, header + "\xAC\x02" + record + "\x0B");
+
+    EXPECT_TRUE(driver.GetPhone().Twins().files.Remove("product.sav"));
+    driver.Do("relaunch");
+    EXPECT_FALSE(driver.GetPhone().Twins().files.Exists("product.sav"));
+}
+
 TEST_F(DriverTest, ExpectationsHoldAndFailAsTheySay)
 {
     Driver driver(m_options);

@@ -1,6 +1,7 @@
 #include "driver/core/phone.h"
 
 #include "driver/core/arguments.h"
+#include "driver/core/saved_record.h"
 #include "engine/platform/screen.h"
 
 #include <chrono>
@@ -135,6 +136,8 @@ void Phone::OpenDataFolder()
         m_options.dataFolder.empty() ? m_temporaryFolder.Path() : m_options.dataFolder;
     m_lock.emplace(folder);
     m_files.emplace(folder);
+    if (const std::optional<std::string> record = std::exchange(m_options.savedRecord, {}))
+        WriteSavedRecord(*m_files, *record);
 }
 
 void Phone::OpenFirstScene()
