@@ -1,5 +1,6 @@
 #include "engine/platform/game_host.h"
 
+#include "engine/canvas/canvases.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services/rewarded_video.h"
@@ -26,7 +27,12 @@ void GameHost::Step(double seconds, const std::function<void()>& draw)
         draw();
 }
 
-DrawStats GameHost::Draw() { return GetRenderer().Draw(m_overlay); }
+DrawStats GameHost::Draw()
+{
+    Renderer& renderer = GetRenderer();
+    Canvases::Paint(m_overlay);
+    return renderer.Draw(m_overlay);
+}
 
 void GameHost::FeedTouch(int id, TouchPhase phase, Vec2 position)
 {
