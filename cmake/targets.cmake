@@ -19,4 +19,5 @@ endfunction()
 # keeps the linker from leaving those files out of a program.
 function(quillo_keep_registrations program)
     set_property(TARGET ${program} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,quillo_content,quillo_driver")
+    target_link_options(${program} PRIVATE LINKER:--gc-sections)
 endfunction()
