@@ -1,4 +1,6 @@
 #include "content/launch.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/device/audio_device.h"
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/platform/desktop/window_loop.h"
 #include "engine/platform/game_host.h"
@@ -17,6 +19,7 @@ void Play()
     DesktopPlatform platform{UserDataFolder("quillo")};
     Window window = Window::OnDisplay("Quillo", Int2(Screen::kWidth, Screen::kDefaultHeight));
     GameHost host(std::random_device()(), window.PixelSize());
+    Audio().SetDevice(AudioDevice::OpenSpeakers());
     WindowLoop loop(window, host);
     Content::LaunchGame();
     loop.Run();

@@ -1,5 +1,6 @@
 #include "engine/platform/game_host.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/canvas/canvases.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -55,11 +56,13 @@ void GameHost::EnterBackground()
 {
     CancelTouches();
     m_runtime.SetPaused(true);
+    Audio().SetSuspended(true);
 }
 
 void GameHost::LeaveBackground(double seconds)
 {
     m_runtime.Sleep(seconds);
+    Audio().SetSuspended(false);
     m_runtime.SetPaused(false);
 }
 

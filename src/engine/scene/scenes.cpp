@@ -38,9 +38,11 @@ public:
         m_steps.clear();
         m_stepsDone = 0;
         SceneTree::Wake(next);
+        Guarded([this] { onLoaded.Raise(); });
     }
 
     Dictionary<std::string, std::vector<Scenes::Step>> scenes;
+    Event<> onLoaded;
     std::string current;
     Handle<Object> root;  ///< Of the scene being loaded.
     bool isHeld = false;
@@ -77,6 +79,7 @@ void Scenes::Open(std::string_view name)
 
 void Scenes::Load(std::string_view name) { Loader().Begin(name); }
 void Scenes::HoldActivation(bool hold) { Loader().isHeld = hold; }
+Event<>& Scenes::OnLoaded() { return Loader().onLoaded; }
 bool Scenes::IsLoading() { return Loader().root; }
 float Scenes::Progress() { return Loader().Progress(); }
 const std::string& Scenes::Current() { return Loader().current; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,9 @@ void Load(std::string_view name);
 
 /// While held, a finished load waits for its change of scene.
 void HoldActivation(bool hold);
+
+/// After each change of scene, once the creation hooks of the new one have run.
+Event<>& OnLoaded();
 
 bool IsLoading();
 /// The share of the steps that the latest load has run, in 0..1.

@@ -118,6 +118,7 @@ Wave Render(const Score& score, const std::filesystem::path& soundFont, const st
 Wave Perform(const Score& score, const std::filesystem::path& soundFont, const std::filesystem::path& scratch)
 {
     Wave wave = Render(score, soundFont, scratch);
+    wave.RemoveRumble();
     if (score.loops)
         wave.FoldIntoLoop(FramesIn(score.length));
     else

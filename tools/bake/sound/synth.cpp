@@ -179,6 +179,7 @@ Wave Synthesise(const Recipe& recipe)
         AddLayer(layer, random, wave);
     if (recipe.room > 0)
         AddRoom(recipe.room, wave);
+    wave.RemoveRumble();
 
     if (recipe.loop > 0)
         wave.FoldIntoLoop(FramesIn(recipe.loop));

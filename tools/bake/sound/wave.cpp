@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 
 namespace Quillo::Bake {
@@ -30,6 +31,16 @@ void Wave::Amplify(double gain)
 {
     for (float& sample : samples)
         sample *= float(gain);
+}
+
+void Wave::RemoveRumble()
+{
+    constexpr float kFollow = 2 * std::numbers::pi_v<float> * 20 / kSampleRate;
+    std::vector<float> rumble(channels);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] -= rumble[i % channels];
+        rumble[i % channels] += kFollow * samples[i];
+    }
 }
 
 void Wave::FoldIntoLoop(size_t frames)

@@ -22,6 +22,8 @@ struct Wave {
     float RootMeanSquare() const;
 
     void Amplify(double gain);
+    /// Takes out what lies below hearing, such as the constant offset of some instruments.
+    void RemoveRumble();
     /// Adds what rings on after `frames` to the beginning, as the previous round of a loop would.
     void FoldIntoLoop(size_t frames);
     /// Drops the inaudible end and fades what is left of it.

@@ -39,9 +39,13 @@ Json Events(Driver& driver, Arguments&)
 {
     TwinPlatform& twins = driver.GetPhone().Twins();
     std::vector<Log::Entry> log = driver.GetLog().TakeEntries();
-    return {{"analytics", Drain(twins.designAnalytics.m_events)},      {"haptics", Drain(twins.haptics.m_felt)},
-            {"notifications", Drain(twins.notifications.m_scheduled)}, {"videos", Drain(twins.video.m_placements)},
-            {"addresses", Drain(twins.device.m_openedAddresses)},      {"log", Drain(log)}};
+    return {{"analytics", Drain(twins.designAnalytics.m_events)},
+            {"haptics", Drain(twins.haptics.m_felt)},
+            {"notifications", Drain(twins.notifications.m_scheduled)},
+            {"videos", Drain(twins.video.m_placements)},
+            {"addresses", Drain(twins.device.m_openedAddresses)},
+            {"sounds", Drain(driver.GetPhone().m_sounds)},
+            {"log", Drain(log)}};
 }
 
 const Command kEvents("events", Events);

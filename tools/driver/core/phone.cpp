@@ -2,6 +2,7 @@
 
 #include "driver/core/arguments.h"
 #include "driver/core/saved_record.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/screen.h"
 
 #include <chrono>
@@ -31,6 +32,7 @@ void Phone::Launch()
     m_twins->device.m_language = m_options.language;
     m_twins->video.m_supply = m_options.videos;
     m_host = std::make_unique<GameHost>(m_options.seed, m_options.windowSize);
+    Audio().onSoundStarted.Add(&Audio(), [this](std::string_view name) { m_sounds.emplace_back(name); });
     OpenFirstScene();
     Step();
 }

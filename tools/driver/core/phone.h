@@ -20,6 +20,8 @@ public:
     Options m_options;
     /// How long each frame took to simulate, in milliseconds, until someone empties it.
     std::vector<float> m_stepTimes;
+    /// The name of each sound that started, until someone empties it.
+    std::vector<std::string> m_sounds;
 
     explicit Phone(Options options) : m_options(std::move(options)) {}
     /// Ends a running game as `Kill` does.
