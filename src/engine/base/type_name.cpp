@@ -7,7 +7,7 @@
 
 namespace Quillo {
 
-std::string TypeName(const std::type_info& type)
+std::string TypeName(std::type_index type)
 {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);

@@ -169,6 +169,8 @@ float CapHeight()
     return height;
 }
 
+float FieldPerU() { return kAtlasSize.x / (2 * kSpread * kEm); }
+
 const TextureRef& Atlas() { return GetAtlas().GetTexture(); }
 
 }  // namespace Quillo::Font

@@ -28,6 +28,8 @@ struct GlyphPicture {
 const Glyph& GlyphOf(char32_t code, FontWeight weight);
 const GlyphPicture& PictureOf(const Glyph& glyph);
 float CapHeight();
+/// The slope of the field, per unit of the first texture coordinate.
+float FieldPerU();
 
 /// The field is in the alpha channel.
 const TextureRef& Atlas();

@@ -95,7 +95,7 @@ void Image::Paint(Painter& painter) const
         PaintFan(painter, fan, rect, m_sprite.uv, {.color = m_color}, Brush::Picture, m_sprite.texture.get());
     else if (m_box)
         PaintBox(painter, fan, rect, *m_box, m_color);
-    else
+    else if (!m_preservesAspect)
         PaintFan(painter, fan, rect, {}, {.color = m_color}, Brush::Flat, nullptr);
 }
 

@@ -14,7 +14,7 @@ struct BoxStyle {
     float outline = 0;
     Color outlineColor = kBlack;
     float lip = 0;          ///< Height of the darker band along the bottom.
-    float gradient = 0;     ///< 0..1: how much lighter the face is at the top.
+    float gradient = 0;     ///< -1..1: how much lighter the face is at the top.
     float gloss = 0;        ///< 0..1: strength of the highlight inside the top edge.
     float softness = 0;     ///< Width of a blurred edge, for shadows and glows.
     bool isHollow = false;  ///< Only the outline is drawn, in the image's colour.
@@ -37,8 +37,8 @@ enum class FillMode {
 class Image : public Graphic {
 public:
     Sprite m_sprite;
-    std::optional<BoxStyle> m_box;  ///< Drawn when there is no sprite.
-    bool m_preservesAspect = false;
+    std::optional<BoxStyle> m_box;   ///< Drawn when there is no sprite.
+    bool m_preservesAspect = false;  ///< Such an image is a picture: without a sprite it draws nothing.
     FillMode m_fillMode = FillMode::None;
     float m_fill = 1;  ///< 0..1.
 

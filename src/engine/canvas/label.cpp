@@ -4,6 +4,11 @@
 #include "engine/canvas/painter.h"
 
 namespace Quillo {
+namespace {
+
+constexpr float kWidestText = 1e6f;
+
+}  // namespace
 
 void Label::SetText(std::string_view text)
 {
@@ -20,8 +25,9 @@ Vec2 Label::PreferredSize() const
 {
     TextStyle style = m_style;
     style.minScale = 1;
-    style.wraps &= !m_fitsWidth;
-    return TextLayout(m_text, style, GetRect().LocalRect()).Size();
+    const float width = m_fitsWidth ? std::min(m_maxFittedWidth, kWidestText) : GetRect().Size().x;
+    const Vec2 size = TextLayout(m_text, style, {{}, {width, 0}}).Size();
+    return {std::min(size.x, m_maxFittedWidth), size.y};
 }
 
 void Label::Paint(Painter& painter) const
@@ -36,7 +42,7 @@ void Label::Paint(Painter& painter) const
     m_layout->ForEachQuad(m_color, [&painter](const TextLayout::Quad& quad) {
         std::array<OverlayVertex, 4> corners = QuadCorners(quad.rect, quad.uv, quad.color);
         for (OverlayVertex& corner : corners)
-            corner.channels[0].z = quad.edge;
+            corner.channels[0] = {0, 0, quad.edge, Font::FieldPerU()};
         painter.Polygon(corners, Brush::Glyph, Font::Atlas().get());
     });
 }

@@ -12,12 +12,13 @@ public:
     /// Whenever the text is set, the rectangle takes its preferred width or height.
     bool m_fitsWidth = false;
     bool m_fitsHeight = false;
+    float m_maxFittedWidth = kInfinity;  ///< Beyond it the text wraps or shrinks, as its style allows.
 
     const std::string& Text() const { return m_text; }
     /// Setting the same text again costs a comparison.
     void SetText(std::string_view text);
 
-    /// Unshrunk, and wrapped at the present width if the style wraps.
+    /// Unshrunk. A style that wraps does so at the present width, or at the greatest one that it may fit itself to.
     Vec2 PreferredSize() const;
 
     void Paint(Painter& painter) const override;

@@ -1,24 +1,22 @@
 #include "engine/canvas/painter.h"
 
+#include "engine/platform/screen.h"
+
 namespace Quillo {
 namespace {
 
 const Material& StandardMaterial()
 {
-    static const Material material{.shader = "overlay", .blend = Blend::Alpha, .isTwoSided = true};
+    static const Material material{.shader = "canvas", .blend = Blend::Alpha, .isTwoSided = true};
     return material;
 }
 
-/// The slot that holds the texture or is free to take it, or -1.
-int ClaimSlot(OverlayList::Batch& batch, const Texture* texture, size_t slotCount)
+/// Pictures go in the first slot and the font in the second, so that text never splits a batch.
+size_t SlotOf(Brush brush) { return brush == Brush::Glyph ? 1 : 0; }
+
+bool Overlap(const Rect& a, const Rect& b)
 {
-    for (size_t slot = 0; slot < slotCount; ++slot) {
-        if (!batch.textures[slot])
-            batch.textures[slot] = texture;
-        if (!texture || batch.textures[slot] == texture)
-            return int(slot);
-    }
-    return -1;
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 }  // namespace
@@ -29,6 +27,7 @@ void Painter::Begin(OverlayList& list)
     list.indices.clear();
     list.batches.clear();
     m_list = &list;
+    m_screen = {{}, Screen::Size()};
     m_placement = {};
     m_batchMaterial = nullptr;
     m_maskedMaterials.clear();
@@ -36,17 +35,13 @@ void Painter::Begin(OverlayList& list)
 
 void Painter::Polygon(std::span<const OverlayVertex> corners, Brush brush, const Texture* texture)
 {
-    const int slot = SelectBatch(StandardMaterial(), texture, OverlayList::kMaxTextures);
-    for (OverlayVertex& vertex : Append(corners)) {
+    for (OverlayVertex& vertex : Add(corners, StandardMaterial(), texture, SlotOf(brush)))
         vertex.channels[0].x = float(brush);
-        vertex.channels[0].y = float(slot);
-    }
 }
 
 void Painter::Polygon(std::span<const OverlayVertex> corners, const Material& material, const Texture* texture)
 {
-    SelectBatch(material, texture, 1);
-    Append(corners);
+    Add(corners, material, texture, 0);
 }
 
 void Painter::Quad(const Rect& rect, Color color, const Texture* texture, const Rect& uv)
@@ -54,17 +49,14 @@ void Painter::Quad(const Rect& rect, Color color, const Texture* texture, const 
     Polygon(QuadCorners(rect, uv, color), texture ? Brush::Picture : Brush::Flat, texture);
 }
 
-int Painter::SelectBatch(const Material& material, const Texture* texture, size_t slotCount)
+bool Painter::CanJoinBatch(const Material& material, const Texture* texture, size_t slot) const
 {
-    if (m_batchMaterial && (m_batchMaterial == &material || *m_batchMaterial == material)) {
-        OverlayList::Batch& batch = m_list->batches.back();
-        const bool hasSameMask = batch.clip.min == m_placement.clip.min && batch.clip.max == m_placement.clip.max &&
-                                 m_batchClipRadius == m_placement.clipRadius;
-        if (const int slot = hasSameMask ? ClaimSlot(batch, texture, slotCount) : -1; slot >= 0)
-            return slot;
-    }
-    OpenBatch(material);
-    return ClaimSlot(m_list->batches.back(), texture, slotCount);
+    if (!m_batchMaterial || (m_batchMaterial != &material && *m_batchMaterial != material))
+        return false;
+    const OverlayList::Batch& batch = m_list->batches.back();
+    return batch.clip.min == m_placement.clip.min && batch.clip.max == m_placement.clip.max &&
+           m_batchClipRadius == m_placement.clipRadius &&
+           (!texture || !batch.textures[slot] || batch.textures[slot] == texture);
 }
 
 void Painter::OpenBatch(const Material& material)
@@ -80,14 +72,26 @@ void Painter::OpenBatch(const Material& material)
     m_list->batches.push_back({.material = &masked, .clip = m_placement.clip});
 }
 
-std::span<OverlayVertex> Painter::Append(std::span<const OverlayVertex> corners)
+std::span<OverlayVertex> Painter::Add(std::span<const OverlayVertex> corners, const Material& material,
+                                      const Texture* texture, size_t slot)
 {
     const auto first = uint32_t(m_list->vertices.size());
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
     for (OverlayVertex vertex : corners) {
         vertex.position = m_placement.localToScreen * Vec4(vertex.position, 0, 1);
         vertex.color.a = uint8_t(float(vertex.color.a) * m_placement.alpha + 0.5f);
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
         m_list->vertices.push_back(vertex);
     }
+    if (!Overlap(bounds, m_placement.clip) || !Overlap(bounds, m_screen)) {
+        m_list->vertices.resize(first);
+        return {};
+    }
+
+    if (!CanJoinBatch(material, texture, slot))
+        OpenBatch(material);
+    if (texture)
+        m_list->batches.back().textures[slot] = texture;
     for (uint32_t corner = 2; corner < corners.size(); ++corner) {
         m_list->indices.insert(m_list->indices.end(), {first, first + corner - 1, first + corner});
         m_list->batches.back().indexCount += 3;

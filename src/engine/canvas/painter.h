@@ -7,7 +7,7 @@
 
 namespace Quillo {
 
-/// How the standard overlay shader reads a vertex: the x of its first channel.
+/// How the canvas shader reads a vertex: the x of its first channel.
 enum class Brush { Flat, Picture, Glyph, Shape };
 
 /// Gathers the triangles of graphics into as few batches as their materials, textures and masks allow.
@@ -34,11 +34,14 @@ public:
     void Quad(const Rect& rect, Color color, const Texture* texture = nullptr, const Rect& uv = {{0, 0}, {1, 1}});
 
 private:
-    int SelectBatch(const Material& material, const Texture* texture, size_t slotCount);
+    /// The vertices as they were listed; none when all of them are masked or off the screen.
+    std::span<OverlayVertex> Add(std::span<const OverlayVertex> corners, const Material& material,
+                                 const Texture* texture, size_t slot);
+    bool CanJoinBatch(const Material& material, const Texture* texture, size_t slot) const;
     void OpenBatch(const Material& material);
-    std::span<OverlayVertex> Append(std::span<const OverlayVertex> corners);
 
     OverlayList* m_list = nullptr;
+    Rect m_screen;
     Placement m_placement;
     const Material* m_batchMaterial = nullptr;  ///< As the graphic gave it.
     float m_batchClipRadius = 0;
