@@ -46,7 +46,8 @@ public:
     void AddForce(Vec3 force);
     /// As AddForce(), whatever the mass.
     void AddAcceleration(Vec3 acceleration) { AddForce(acceleration * m_mass); }
-    void AddImpulse(Vec3 impulse) { SetVelocity(m_velocity + impulse / m_mass); }
+    /// Shows in the velocity after the next step.
+    void AddImpulse(Vec3 impulse);
     /// Along the body's own axes.
     void AddRelativeImpulse(Vec3 impulse);
     void AddImpulseAt(Vec3 impulse, Vec3 point);
@@ -61,10 +62,13 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Joins or leaves the simulation, whichever is due.
+    void Enrol();
 
     Vec3 m_velocity;
     Vec3 m_angularVelocity;
-    Vec3 m_angularImpulse;  ///< Gathered for the next step.
+    Vec3 m_impulse;  ///< Gathered for the next step.
+    Vec3 m_angularImpulse;
     Vec3 m_middleOfColliders;
     RigidBody* m_simulated = nullptr;
     bool m_isKinematic = false;

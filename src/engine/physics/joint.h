@@ -19,7 +19,7 @@ public:
     float m_swing = 20;  ///< Degrees either way about the two other axes, 0..80. 0 makes a hinge.
 
 private:
-    friend class Dynamics;
+    friend class Articulation;
 
     void OnCreate() override { RecordRestPose(); }
     void OnStart() override;

@@ -14,6 +14,8 @@ struct Volume {
     Vec3 halfExtents;
     float radius = 0;
 
+    bool operator==(const Volume&) const = default;
+
     /// Half its width where it is thinnest.
     float Thickness() const { return radius + std::min({halfExtents.x, halfExtents.y, halfExtents.z}); }
     /// Scaled to nothing, or not made of numbers.
