@@ -49,6 +49,7 @@ private:
     /// Once a frame while it is shown.
     Shot Film(float seconds);
 
+    Vec3 m_trackedPosition;
     int m_priority = 0;
     bool m_isCutting = false;
     std::optional<uint64_t> m_filmedFrame;

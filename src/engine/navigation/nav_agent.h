@@ -31,6 +31,7 @@ public:
     /// The end of its path, kept after it has arrived; its own position while it has none.
     Vec3 Destination() const;
     PathStatus GetPathStatus() const { return m_status; }
+    bool HasPath() const { return m_status != PathStatus::None; }
     /// Along the path; 0 without one.
     float RemainingDistance() const;
 
@@ -40,7 +41,7 @@ public:
     Vec3 Velocity() const { return m_velocity; }
     void SetVelocity(Vec3 velocity);
 
-    /// Jumps there, on to the mesh if that is near, and forgets its path.
+    /// Jumps there, on to the mesh if that is near, and forgets its path. This alone moves a disabled agent too.
     void Warp(Vec3 position);
     bool IsOnMesh() const;
 
@@ -50,13 +51,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Makes sure that it stands on the mesh of now, where its object is.
+    void OnMeshChanged();
+    /// Makes sure that it stands on the mesh where its object is. False when it cannot.
     bool Settle();
+    bool Plan(Vec3 target);
     void Advance(float seconds, Vec3 crowding);
-    Vec3 DesiredVelocity(float seconds, Vec3 crowding);
+    void Steer(float seconds, Vec3 crowding);
 
-    std::unique_ptr<Corridor> m_corridor;
-    Vec3 m_target;
+    std::unique_ptr<Corridor> m_corridor;  ///< Null while it is off the mesh.
+    Vec3 m_target;                         ///< As it was asked for, which may come within reach when the mesh grows.
     Vec3 m_velocity;
     PathStatus m_status = PathStatus::None;
     bool m_isStopped = false;

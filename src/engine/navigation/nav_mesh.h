@@ -19,7 +19,8 @@ public:
     explicit NavGround(Vec2 size, Vec3 center = {}) : m_size(size), m_center(center) {}
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 enum class PathStatus {

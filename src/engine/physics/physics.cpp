@@ -6,8 +6,8 @@
 namespace Quillo::Physics {
 namespace {
 
-/// Longer than any world is wide. An endless ray has no bounds to search.
-constexpr float kLongestRay = 10'000;
+/// Wider than any world. An endless ray has no bounds to search.
+constexpr float kWorldSpan = 10'000;
 
 ColliderSet& Colliders() { return GetSystem<PhysicsWorld>().Colliders(); }
 
@@ -34,7 +34,7 @@ bool LayersMeet(Layer a, Layer b) { return Colliders().LayersMet(a).Contains(b);
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter)
 {
     const Ray unit{ray.origin, Normalized(ray.direction)};
-    float reach = std::min(maxDistance, kLongestRay);
+    float reach = std::min(maxDistance, kWorldSpan);
     Bounds bounds;
     bounds.Grow(unit.origin);
     bounds.Grow(unit.At(reach));
@@ -71,6 +71,21 @@ bool IsSphereClear(Vec3 center, float radius, const QueryFilter& filter)
 {
     std::array<Collider*, 1> found{};
     return OverlapSphere(center, radius, found, filter).empty();
+}
+
+std::vector<Volume> FixedSolids(LayerMask layers)
+{
+    SyncPoses();
+    std::vector<const ColliderProxy*> found;
+    Colliders().ForEachSolid({Vec3(-kWorldSpan), Vec3(kWorldSpan)}, [&](const ColliderProxy& proxy) {
+        if (!proxy.isCarried && layers.Contains(proxy.layer))
+            found.push_back(&proxy);
+    });
+    std::ranges::sort(found, {}, &ColliderProxy::id);
+
+    std::vector<Volume> volumes(found.size());
+    std::ranges::transform(found, volumes.begin(), &ColliderProxy::volume);
+    return volumes;
 }
 
 void SyncPoses() { Colliders().SyncAll(); }

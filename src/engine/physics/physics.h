@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/physics/volume.h"
 #include "engine/scene/layer.h"
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Quillo {
 
@@ -44,6 +45,9 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const QueryFilt
 std::span<Collider*> OverlapSphere(Vec3 center, float radius, std::span<Collider*> buffer,
                                    const QueryFilter& filter = {});
 bool IsSphereClear(Vec3 center, float radius, const QueryFilter& filter = {});
+
+/// The solid colliders that no body or agent carries, as they stand now, oldest first.
+std::vector<Volume> FixedSolids(LayerMask layers);
 
 /// Shows the queries what has moved since the last step. It visits every collider.
 void SyncPoses();

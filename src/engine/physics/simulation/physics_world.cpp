@@ -55,7 +55,6 @@ void PhysicsWorld::Run(Phase phase)
 
 void PhysicsWorld::Simulate()
 {
-    RunPendingStarts();
     m_colliders.SyncAll();
     m_impacts = m_dynamics.Step(Time::FixedStep());
     m_colliders.SyncTravel();
