@@ -70,9 +70,9 @@ TEST_F(NavigationTest, OnlyFixedSolidsInAWalkersWayAreObstacles)
     Ball({0, 0.5f, 3});
     Box("House", {3, 2, 3}, {2, 4, 2});
     NavMesh::RebuildNow();
-    for (const Vec3 open : {Vec3(0, 0, -3), Vec3(3, 0, -3), Vec3(-3, 0, 3), Vec3(0, 0, 3)})
+    for (const Vec3& open : {Vec3(0, 0, -3), Vec3(3, 0, -3), Vec3(-3, 0, 3), Vec3(0, 0, 3)})
         EXPECT_TRUE(IsNear(NavMesh::NearestPoint(open, 0.1f).value_or(kOne), open));
-    for (const Vec3 blocked : {Vec3(-3, 0, -3), Vec3(3, 0, 3)})
+    for (const Vec3& blocked : {Vec3(-3, 0, -3), Vec3(3, 0, 3)})
         EXPECT_FALSE(NavMesh::NearestPoint(blocked, 0.2f));
     EXPECT_TRUE(IsNear(NavMesh::NearestPoint({-50, 0, 0}, 100).value_or(kOne), {-4, 0, 0}, 0.3f));
 }

@@ -138,7 +138,7 @@ TEST_F(BodyTest, ACarRidesItsSpringsDrivesSteersAndBrakes)
     body.m_mass = 1000;
     body.m_centerOfMassOffset.y = -0.3f;
     std::vector<Wheel*> wheels;
-    for (const Vec3 corner : {Vec3(-0.8f, 0, 1.2f), Vec3(0.8f, 0, 1.2f), Vec3(-0.8f, 0, -1.2f), Vec3(0.8f, 0, -1.2f)})
+    for (const Vec3& corner : {Vec3(-0.8f, 0, 1.2f), Vec3(0.8f, 0, 1.2f), Vec3(-0.8f, 0, -1.2f), Vec3(0.8f, 0, -1.2f)})
         wheels.push_back(&car.AddChild("Wheel", corner).Add<Wheel>());
     RunFor(3);
     EXPECT_TRUE(IsNear(car.Position(), {0, 0.56f, 0}, 0.02f));
