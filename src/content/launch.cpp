@@ -1,11 +1,16 @@
 #include "content/launch.h"
 
 #include "content/dev/dev_scene.h"
+#include "content/phone/phone_overlays.h"
 
 namespace Quillo::Content {
 
 void LaunchGame(std::span<const ConfigOverride> /*overrides*/) { LaunchDevScene("gallery"); }
 
-void LaunchDevScene(std::string_view name) { DevScene::Open(name); }
+void LaunchDevScene(std::string_view name)
+{
+    CreatePhoneOverlays();
+    DevScene::Open(name);
+}
 
 }  // namespace Quillo::Content
