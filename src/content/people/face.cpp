@@ -174,11 +174,11 @@ Model MaskModel(const Worn<Mask>& mask)
         Stud(m, {0, -28}, {0.115f, 0.055f, 0.004f}, trim, -0.002f);
         break;
     case Mask::Hockey:
-        Shell(m, {{0, -62}, {45, -48}, {76, -15}}, {{0, 48}, {45, 40}, {76, 18}}, 0.04f, color);
-        Stud(m, kEye, {0.065f, 0.055f, 0.012f}, Palette::kInk, 0.037f).MirrorX();
-        Stud(m, {0, 25}, {0.035f, 0.07f, 0.01f}, trim, 0.038f, 4);
+        Shell(m, {{0, -62}, {45, -48}, {76, -15}}, {{0, 48}, {45, 40}, {76, 18}}, 0.055f, color);
+        Stud(m, kEye, {0.065f, 0.055f, 0.012f}, Palette::kInk, 0.052f).MirrorX();
+        Stud(m, {0, 25}, {0.035f, 0.07f, 0.01f}, trim, 0.053f, 4);
         for (const Vec2& hole : {Vec2(7, -24), Vec2(22, -26), Vec2(10, -38)})
-            Stud(m, hole, {0.018f, 0.018f, 0.008f}, Palette::kInk, 0.038f, 4).MirrorX();
+            Stud(m, hole, {0.018f, 0.018f, 0.008f}, Palette::kInk, 0.053f, 4).MirrorX();
         break;
     case Mask::ClownNose: m.Sphere(0.075f, color, 8).At(Point(0, -10, 0.04f)); break;
     default: break;

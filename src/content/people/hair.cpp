@@ -31,7 +31,7 @@ void AddScalp(Model& m, Hair style, Color color, bool covered)
         });
         break;
     case Hair::Buzz:
-    case Hair::Mohawk: addCap(kCropped, 0.012f); break;
+    case Hair::Mohawk: addCap(kCropped, 0.022f); break;
     case Hair::Bob:
     case Hair::Long:
     case Hair::Dreadlocks: addCap(kFringe, 0.06f); break;
@@ -50,7 +50,7 @@ void AddCrown(Model& m, Hair style, Color color)
         m.Ellipsoid({0.19f, 0.085f, 0.12f}, color, 8).Roll(-16).At(Point(18, 47, 0.02f));
         m.Ellipsoid({0.12f, 0.07f, 0.11f}, color, 8).Roll(28).At(Point(-40, 45, 0.015f));
         break;
-    case Hair::Quiff: m.Ellipsoid({0.2f, 0.13f, 0.26f}, color).Pitch(-18).At(0, 0.32f, 0.14f); break;
+    case Hair::Quiff: m.Ellipsoid({0.26f, 0.12f, 0.25f}, color).Pitch(-10).At(0, 0.3f, 0.12f); break;
     case Hair::Slick:
         for (const float x : {-0.15f, 0.0f, 0.15f})
             m.Ellipsoid({0.1f, 0.08f, 0.27f}, color, 8).Pitch(-6).At(x, 0.3f - std::abs(x) * 0.25f, -0.01f);

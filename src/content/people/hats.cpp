@@ -38,7 +38,7 @@ Part Brim(Model& m, float radius, float droop, Color color)
 
 Part Peak(Model& m, float length, Color color)
 {
-    return m.Ellipsoid({0.27f, 0.035f, length}, color).At(0, 0.015f, 0.3f).Warp([](Vec3 p) {
+    return m.Ellipsoid({0.27f, 0.035f, length}, color).Pitch(20).At(0, 0.025f, 0.32f).Warp([](Vec3 p) {
         return p - kUp * (p.x * p.x * 0.5f);
     });
 }

@@ -41,8 +41,8 @@ Part Segment(Model& m, float length, float topRadius, float endRadius, Color col
     return m.Lathe({{0, -length - endRadius * 0.5f},
                     {endRadius, -length},
                     {topRadius, 0},
-                    {topRadius * 0.7f, topRadius * 0.7f},
-                    {0, topRadius}},
+                    {topRadius * 0.72f, topRadius * 0.6f},
+                    {0, topRadius * 0.85f}},
                    color, kSides);
 }
 
@@ -107,7 +107,7 @@ Model HandModel(const Figure& figure, float girth)
     Model m;
     m.Ellipsoid({0.085f, 0.1f, 0.098f}, color, kSides);
     m.Ellipsoid({0.038f, 0.058f, 0.04f}, color, 6).Pitch(-30).At(-0.035f, 0.005f, 0.085f);
-    m.Whole().Scale(Lerp(1.0f, girth, 0.6f));
+    m.Whole().Scale(1.17f * Lerp(1.0f, girth, 0.6f));
     return m;
 }
 
@@ -151,7 +151,7 @@ Model FootModel(const Figure& figure)
         .Warp(raiseHeel);
     if (style == Shoes::Trainers)
         m.Block({0.1f, 0.02f, 0.075f}, trim).Pitch(32).At(0, sole + 0.1f, 0.085f);
-    m.Whole().At(0, -0.12f, 0.06f);
+    m.Whole().Scale(1.1f).At(0, -0.12f, 0.06f);
     return m;
 }
 

@@ -32,7 +32,7 @@ void AddTorso(Model& person, const Model& torso)
         if (p.y > TorsoShape::kWaist)
             return SkinWeight{{hips, spine}, InverseLerp(TorsoShape::kWaist, 0.95f, p.y)};
         return SkinWeight{{hips, thighs[p.x > 0]},
-                          0.75f * InverseLerp(0.6f, 0.4f, p.y) * Clamp01(std::abs(p.x) / 0.1f)};
+                          0.9f * InverseLerp(0.62f, 0.44f, p.y) * Clamp01(std::abs(p.x) / 0.08f)};
     });
 }
 

@@ -1,0 +1,104 @@
+#include "content/people/person.h"
+#include "engine/animation/animator.h"
+#include "engine/base/assets.h"
+#include "support/runtime_test.h"
+
+namespace Quillo::Content {
+namespace {
+
+class PersonTest : public RuntimeTest {
+protected:
+    Vec3 BonePosition(std::string_view bone)
+    {
+        m_animator.PoseBones();
+        return m_body.FindDescendant(bone)->Position();
+    }
+
+    Object& m_body = Object::Create("Person");
+    Animator& m_animator = AddPerson(m_body, PersonModel({}), "character");
+};
+
+template <class Style>
+void TryOnEach(const std::function<void(Figure&, Style)>& wear)
+{
+    std::vector<size_t> prints;
+    for (int style = 0; style < int(Style::Count); ++style) {
+        SCOPED_TRACE(fmt::format("{} {}", typeid(Style).name(), style));
+        Figure figure;
+        wear(figure, Style(style));
+        const PersonModel model(figure);
+        const MeshData& mesh = model.mesh->Data();
+        EXPECT_LT(mesh.indices.size() / 3, 3000);
+
+        size_t print = 0;
+        for (const Vertex& vertex : mesh.vertices) {
+            ASSERT_NEAR(Length(vertex.normal), 1, 1e-3f);
+            print = print * 31 + std::hash<float>()(Dot(vertex.position, kOne)) + vertex.color.r;
+        }
+        EXPECT_EQ(std::ranges::count(prints, print), 0) << "looks like another of its kind";
+        prints.push_back(print);
+    }
+}
+
+TEST(Wardrobe, EveryStyleShowsAndKeepsToTheBudget)
+{
+    TryOnEach<Hair>([](Figure& figure, Hair style) { figure.hair.style = style; });
+    TryOnEach<Beard>([](Figure& figure, Beard style) { figure.beard = style; });
+    TryOnEach<Hat>([](Figure& figure, Hat style) { figure.hat.style = style; });
+    TryOnEach<Mask>([](Figure& figure, Mask style) { figure.mask.style = style; });
+    TryOnEach<Top>([](Figure& figure, Top style) { figure.top.style = style; });
+    TryOnEach<Bottom>([](Figure& figure, Bottom style) { figure.bottom.style = style; });
+    TryOnEach<Shoes>([](Figure& figure, Shoes style) { figure.shoes.style = style; });
+    TryOnEach<Extra>([](Figure& figure, Extra style) { figure.extras = {{style}}; });
+}
+
+TEST(Controllers, EveryFileLoads)
+{
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Folder() / "clips"))
+        if (file.path().extension() == ".controller")
+            EXPECT_NO_THROW(AnimationController::Load(file.path().stem().string())) << file.path();
+}
+
+TEST_F(PersonTest, AFootOnTheGroundDoesNotSlide)
+{
+    for (const float speed : {0.6f, 1.3f, 5.0f, 7.0f}) {
+        m_animator.SetFloat("MovementSpeed", speed);
+        Frames(1);
+        float slide = 0;
+        int framesDown = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            const Vec3 before = BonePosition("RightFoot");
+            m_body.SetPosition(m_body.Position() + kForward * speed * float(kFrameTime));
+            Frames(1);
+            if (const Vec3 after = BonePosition("RightFoot"); std::max(before.y, after.y) < 0.135f) {
+                slide += Distance(Flat(before), Flat(after));
+                ++framesDown;
+            }
+        }
+        ASSERT_GT(framesDown, 5) << speed;
+        EXPECT_LT(slide / float(framesDown * kFrameTime), speed * 0.15f) << speed;
+    }
+}
+
+TEST_F(PersonTest, HandsReachAndTheHeadLooksByTheirWeights)
+{
+    m_body.SetPosition({5, 0, 0});
+    m_body.SetEuler({0, 90, 0});
+    const Vec3 handle{5.35f, 1.1f, -0.1f};
+    float weight = 1;
+    m_animator.onIkPass.Add(this, [&] {
+        m_animator.ReachFor("RightHand", handle, weight);
+        m_animator.LookAt({9, 1.19f, 4}, weight);
+    });
+    Frames(1);
+    EXPECT_TRUE(IsNear(BonePosition("RightHand"), handle, 0.01f));
+    EXPECT_LT(Angle(m_body.FindDescendant("Head")->Forward(), Vec3(1, 0, 1)), 2);
+
+    weight = 0;
+    Frames(1);
+    EXPECT_LT(BonePosition("RightHand").y, 0.75f);
+    EXPECT_LT(Angle(Flat(m_body.FindDescendant("Head")->Forward()), kRight), 5);
+}
+
+}  // namespace
+}  // namespace Quillo::Content
