@@ -37,11 +37,8 @@ private:
                 Include(AnimationScript::Load(m_script.Word("a file"), "clips"));
             else if (m_script.Accept("clip"))
                 ReadHeading();
-            else if (m_clips.empty())
-                m_script.Reject("\"clip\"");
-            else
-                while (m_script.HasWord())
-                    ReadInstruction();
+            while (m_script.HasWord())
+                ReadInstruction();
         }
     }
 
@@ -74,6 +71,8 @@ private:
 
     void ReadInstruction()
     {
+        if (m_clips.empty())
+            m_script.Reject("\"clip\"");
         if (m_script.Accept("at"))
             ReadMoment();
         else if (m_script.Accept("like"))

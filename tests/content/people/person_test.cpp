@@ -1,6 +1,9 @@
 #include "content/people/person.h"
+#include "content/people/ragdoll_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/base/assets.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "support/runtime_test.h"
 
 namespace Quillo::Content {
@@ -98,6 +101,33 @@ TEST_F(PersonTest, HandsReachAndTheHeadLooksByTheirWeights)
     Frames(1);
     EXPECT_LT(BonePosition("RightHand").y, 0.75f);
     EXPECT_LT(Angle(Flat(m_body.FindDescendant("Head")->Forward()), kRight), 5);
+}
+
+TEST_F(PersonTest, ARagdollFallsInOnePieceAndComesToRestOnTheGround)
+{
+    Object::Create("Ground").Add<BoxCollider>(Vec3(80, 2, 80), -kUp);
+    const RagdollRig rig = AddRagdollRig(m_body);
+    ASSERT_EQ(rig.bodies.size(), 13);
+    m_animator.SetFloat("MovementSpeed", 5);
+    RunFor(0.3);
+
+    m_animator.SetEnabled(false);
+    for (size_t i = 0; i < rig.bodies.size(); ++i) {
+        rig.colliders[i]->SetEnabled(true);
+        rig.bodies[i]->SetKinematic(false);
+    }
+    rig.bodies[0]->AddRelativeImpulse({0, 200, -720});
+    RunFor(4);
+
+    EXPECT_LT(BonePosition("Hips").z, -2);
+    for (const Body* body : rig.bodies) {
+        const Object& bone = body->GetObject();
+        SCOPED_TRACE(bone.Name());
+        EXPECT_NEAR(bone.Position().y, 0.3f, 0.3f);
+        EXPECT_LT(Length(body->Velocity()), 0.3f);
+        if (body != rig.bodies[0])
+            EXPECT_LT(Length(bone.LocalPosition()), 0.48f);
+    }
 }
 
 }  // namespace
