@@ -10,6 +10,9 @@ namespace Quillo::Content {
 
 namespace {
 
+/// How far beyond his standing bounds a person lies when he has fallen.
+constexpr float kLyingReach = 1.4f;
+
 const Skeleton& PersonSkeleton() { return LoadSkeleton("person"); }
 
 Vec3 JointOf(int bone, float shoulderX)
@@ -107,7 +110,7 @@ Animator& AddPerson(Object& body, const PersonModel& model, std::string_view con
     auto& renderer = body.Add<SkinnedMeshRenderer>(model.mesh);
     auto& animator = body.Add<Animator>(controller);
     renderer.m_skin = animator;
-    renderer.m_reach = 2;
+    renderer.m_reach = kLyingReach;
     return animator;
 }
 

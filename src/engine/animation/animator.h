@@ -62,6 +62,7 @@ public:
     void PoseBones();
 
     std::span<const Mat4> SkinMatrices() override;
+    float Stray() const override;
 
 private:
     template <class, auto>

@@ -110,6 +110,13 @@ void Animator::WriteBones()
         }
 }
 
+float Animator::Stray() const
+{
+    if (IsLive() || m_bones.empty() || !m_bones[0].object)
+        return 0;
+    return Distance(m_bones[0].object->LocalPosition(), m_bones[0].rest.position);
+}
+
 std::span<const Mat4> Animator::SkinMatrices()
 {
     BindBones();

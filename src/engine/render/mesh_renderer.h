@@ -54,6 +54,8 @@ public:
 
     /// For each bone, from the mesh as it was modelled to the renderer's local space.
     virtual std::span<const Mat4> SkinMatrices() = 0;
+    /// How far the whole figure has been thrown from its object, in local units.
+    virtual float Stray() const { return 0; }
 
 protected:
     ~SkinSource() = default;
@@ -69,7 +71,7 @@ public:
     float m_reach = 1;          ///< How far a pose may leave the mesh's own bounds, in local units.
 
 private:
-    float Reach() const override { return m_reach; }
+    float Reach() const override { return m_reach + (m_skin ? m_skin->Stray() : 0); }
     std::span<const Mat4> Bones() const override;
 };
 

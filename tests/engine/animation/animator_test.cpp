@@ -118,7 +118,7 @@ TEST_F(AnimatorTest, EachLapRaisesTheEventsOfTheStrongerClipOnce)
 TEST_F(AnimatorTest, AFiguresBonesMoveForWhatTheyCarryAndNeverForDrawing)
 {
     Animator& animator = Make(true);
-    animator.Play("High");
+    animator.SetFloat("Height", 2);
     Frames(1);
     EXPECT_TRUE(IsNear(animator.SkinMatrices()[1] * Vec4(1, 1, 0, 1), {5, 5, 0}));
     EXPECT_TRUE(IsNear(m_arm->Position(), {1, 1, 0}));
@@ -140,7 +140,7 @@ TEST_F(AnimatorTest, AFiguresBonesMoveForWhatTheyCarryAndNeverForDrawing)
 TEST_F(AnimatorTest, ADisabledAnimatorHandsItsPoseToTheBonesAndFollowsThem)
 {
     Animator& animator = Make(true);
-    animator.Play("High");
+    animator.SetFloat("Height", 2);
     Frames(1);
     animator.SetEnabled(false);
     EXPECT_TRUE(IsNear(m_lift->Position(), {1, 4, 0}));
