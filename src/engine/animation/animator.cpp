@@ -81,6 +81,10 @@ void Animator::OnEnable()
 void Animator::OnDisable()
 {
     WriteBones();
+    // A squashed bone would skew the loose bodies that hang from it, and their joints would creep apart.
+    for (const Bone& bone : m_bones)
+        if (m_isFigure && bone.childBones > 0 && bone.object)
+            bone.object->SetLocalScale(bone.rest.scale);
     GetSystem<Animators>().Leave(*this);
 }
 
