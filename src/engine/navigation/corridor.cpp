@@ -6,8 +6,10 @@ namespace Quillo {
 namespace {
 
 constexpr int kCornersAhead = 4;
+constexpr int kPolygonsInOneMove = 6;
 constexpr float kShortcutInterval = 0.5f;
 constexpr float kShortcutRange = 20;
+constexpr float kCornerGrip = 0.02f;
 
 }  // namespace
 
@@ -25,8 +27,7 @@ bool Corridor::IsIntact() { return m_native.isValid(m_native.getPathCount(), m_m
 
 float Corridor::Length() const
 {
-    const std::vector<Vec3> corners =
-        m_mesh.Corners(Place().position, End(), {m_native.getPath(), size_t(m_native.getPathCount())});
+    const std::vector<Vec3> corners = Corners();
     float length = 0;
     for (size_t i = 1; i < corners.size(); ++i)
         length += Distance(corners[i - 1], corners[i]);
@@ -71,9 +72,41 @@ Corridor::Leg Corridor::NextLeg()
 
 void Corridor::Move(Vec3 offset)
 {
-    const Vec3 goal = Place().position + offset;
+    float stride = Quillo::Length(offset);
+    m_sinceShortcut += stride;
+
+    std::array<Vec3, 3> way;
+    int count = 0;
+    m_mesh.Query()->findStraightPath(m_native.getPos(), m_native.getTarget(), m_native.getPath(),
+                                     m_native.getPathCount(), glm::value_ptr(way[0]), nullptr, nullptr, &count,
+                                     int(way.size()));
+    if (count < 3 || Distance(way[0], way[1]) > stride + kCornerGrip) {
+        SlideTo(Place().position + offset);
+        return;
+    }
+
+    // Right at a corner it keeps to the path: a hair to the wrong side, it would slide down the wrong wall.
+    stride = std::max(stride - Distance(way[0], way[1]), kCornerGrip);
+    SlideTo(way[1]);
+    SlideTo(MoveTowards(way[1], way[2], stride));
+}
+
+void Corridor::SlideTo(Vec3 goal)
+{
+    std::array<dtPolyRef, kPolygonsInOneMove> expected{};
+    std::copy_n(m_native.getPath(), std::min(m_native.getPathCount(), kPolygonsInOneMove), expected.begin());
     m_native.movePosition(glm::value_ptr(goal), m_mesh.Query(), m_mesh.Filter());
-    m_sinceShortcut += Quillo::Length(offset);
+
+    // Past a corner on its other side, the corridor would lead back and round it.
+    if (std::ranges::count(expected, m_native.getFirstPoly()) == 0) {
+        m_native.optimizePathTopology(m_mesh.Query(), m_mesh.Filter());
+        m_sinceShortcut = kInfinity;
+    }
+}
+
+std::vector<Vec3> Corridor::Corners() const
+{
+    return m_mesh.Corners(Place().position, End(), {m_native.getPath(), size_t(m_native.getPathCount())});
 }
 
 }  // namespace Quillo

@@ -32,6 +32,9 @@ public:
     void Move(Vec3 offset);
 
 private:
+    void SlideTo(Vec3 goal);
+    std::vector<Vec3> Corners() const;
+
     const TiledMesh& m_mesh;
     dtPathCorridor m_native;
     float m_sinceShortcut = kInfinity;  ///< The distance walked.

@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics_test.h"
 
@@ -146,6 +147,30 @@ TEST_F(NavigationTest, AgentsPassEachOtherHeadOnAndCanShareADestination)
     RunFor(3);
     EXPECT_TRUE(IsNear(PlaceOf(west), {}, 0.05f));
     EXPECT_TRUE(IsNear(PlaceOf(east), {}, 0.05f));
+}
+
+TEST_F(NavigationTest, NoOneInACrowdGetsStuckInAClutteredTown)
+{
+    // Whole numbers put many a walk exactly along the seams of the mesh.
+    const auto anywhere = [] { return Vec3(Random().Range(-12, 13), 0, Random().Range(-12, 13)); };
+    for (int i = 0; i < 9; ++i)
+        Tile(i % 3 - 1, i / 3 - 1);
+    for (int i = 0; i < 30; ++i)
+        Box("Crate", anywhere(), {0.6f, 2, 1.2f}).SetEuler({0, Random().Range(0.0f, 90.0f), 0});
+    NavMesh::RebuildNow();
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&Agent(anywhere()));
+        crowd.back()->m_speed = Random().Range(3.0f, 8.0f);
+    }
+
+    for (int round = 0; round < 10; ++round) {
+        for (NavAgent* agent : crowd)
+            ASSERT_TRUE(agent->SetDestination(anywhere()));
+        RunFor(16);
+        for (const NavAgent* agent : crowd)
+            EXPECT_TRUE(IsNear(PlaceOf(*agent), agent->Destination(), 0.02f));
+    }
 }
 
 }  // namespace
