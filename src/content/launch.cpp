@@ -5,7 +5,7 @@
 
 namespace Quillo::Content {
 
-void LaunchGame(std::span<const ConfigOverride> /*overrides*/) { LaunchDevScene("gallery"); }
+void LaunchGame(std::span<const ConfigOverride> /*overrides*/) { LaunchDevScene("interface"); }
 
 void LaunchDevScene(std::string_view name)
 {
