@@ -6,8 +6,12 @@ const float kPicture = 1.0;
 const float kGlyph = 2.0;
 const float kShape = 3.0;
 
-// Darker, and a little richer, than the colour.
-vec3 Shade(vec3 color) { return color * mix(color, vec3(1.0), 0.62) * vec3(0.78, 0.76, 0.82); }
+// Darker and richer than the colour. A pale one has its faint tint drawn out, or it would turn grey.
+vec3 Shade(vec3 color)
+{
+    float paleness = smoothstep(0.6, 0.9, min(color.r, min(color.g, color.b)));
+    return color * mix(mix(color, vec3(1.0), 0.62) * vec3(0.78, 0.76, 0.82), color * color * 0.9, paleness);
+}
 
 vec4 Box(float pixel)
 {

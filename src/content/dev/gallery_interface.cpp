@@ -24,7 +24,7 @@ MoveAndFadeRectTransform& AddKitDialog(Object& canvas)
     MoveAndFadeRectTransform& layer = AddSliding(canvas, "Dialog", Filling());
     layer.m_setActiveFalseWhenNotVisible = true;
     AddDimmer(layer.GetObject());
-    const Dialog dialog = AddDialog(layer.GetObject(), "Settings", kBlue, Centered({900, 1500}));
+    const Dialog dialog = AddDialog(layer.GetObject(), "Settings", kBlue, Centered({900, 1420}));
     AddCloseButton(dialog.card).onClick.Add(&layer, [&layer] { layer.SetVisible(false); });
 
     Object& column = AddColumn(dialog.body, "Rows", Filling()).GetObject();

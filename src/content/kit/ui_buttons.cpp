@@ -4,7 +4,7 @@ namespace Quillo::Content::Ui {
 namespace {
 
 constexpr float kLip = 16;
-constexpr Color kVeil = Color::Hex(0x3B4060, 0.6f);
+constexpr Color kVeil = Color::Hex(0x4A4F72, 0.5f);
 
 Object& Hidden(Component& part)
 {
@@ -80,7 +80,7 @@ UI::PushButton& AddButton(Object& parent, std::string name, Color color, std::st
 
     Object& row = AddRow(FaceOf(button), "Row", Filling(), gap).GetObject();
     AddButtonIcon(button, row, icon, Centered(Vec2(iconSize)));
-    Label& label = AddFittedText(row, "", kHeading.Sized(height * 0.43f));
+    Label& label = AddFittedText(row, "", kHeading.Sized(height * 0.45f));
     label.m_maxFittedWidth = button.GetRect().Size().x - height * 0.3f - (icon.empty() ? 0 : iconSize + gap);
     label.SetText(text);
     button.m_textMeshs.emplace_back(label);

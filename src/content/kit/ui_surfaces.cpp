@@ -12,10 +12,10 @@ Sprite SpriteNamed(std::string_view icon) { return icon.empty() ? Sprite() : Ico
 void AddRibbonEnd(Object& ribbon, Color color, Vec2 side, float height)
 {
     const float outwards = side.x * 2 - 1;
-    const Spot spot = Astride(side, {outwards * -6, -height * 0.2f}, {height * 0.95f, height * 0.78f});
+    const Spot spot = Astride(side, {outwards * -10, -height * 0.06f}, {height * 0.8f, height * 0.66f});
     BoxStyle style = Inked(18);
     style.lip = 10;
-    AddBox(ribbon, "End", color.Shaded(0.76f), style, spot).GetTransform().SetLocalEuler({0, 0, outwards * -9});
+    AddBox(ribbon, "End", color.Shaded(0.78f), style, spot);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Object& AddCard(Object& parent, std::string name, const Spot& spot, Color color)
 
 Object& AddWell(Object& parent, std::string name, const Spot& spot, Color color)
 {
-    const BoxStyle style{.radius = 36, .outline = 4, .outlineColor = color.Shaded(0.9f), .gradient = -0.12f};
+    const BoxStyle style{.radius = 36, .outline = 4, .outlineColor = color.Shaded(0.93f), .gradient = 0.3f};
     return AddBox(parent, std::move(name), color, style, spot).GetObject();
 }
 

@@ -57,7 +57,7 @@ Object& AddWell(Object& parent, std::string name, const Spot& spot, Color color 
 /// A small speech-bubble card with a tail at the bottom, for what floats over the world.
 Object& AddBubble(Object& parent, std::string name, const Spot& spot, Color color = Palette::kCard);
 
-/// A banner with folded ends, which reach some 60 pixels beyond the spot.
+/// A banner with folded ends, which reach some 50 pixels beyond the spot.
 Label& AddRibbon(Object& parent, std::string_view title, Color color, const Spot& spot);
 
 struct Pill {

@@ -5,7 +5,7 @@ namespace Quillo::Content::Ui {
 TextStyle Type::Style() const
 {
     // Small type needs the heavier outline to stand off a busy picture.
-    const float outline = Lerp(0.125f, 0.085f, InverseLerp(kCaption.size, kDisplay.size, size));
+    const float outline = Lerp(0.115f, 0.08f, InverseLerp(kCaption.size, kDisplay.size, size));
     return {.size = size,
             .weight = isOutlined || !wraps ? FontWeight::Black : FontWeight::ExtraBold,
             .alignment = alignment,
