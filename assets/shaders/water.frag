@@ -36,7 +36,8 @@ void main()
     float crest = rows.x * 0.5 + rows.y * chop.y * 0.28 + swell.y * chop.x * 0.22;
     color = mix(color, u_shallow, 0.4 * Above(0.33, crest));
     color = mix(color, u_deep, 0.22 * Above(0.45, -crest) * depth);
-    color = mix(color, u_foam, 0.55 * Above(0.69, crest) * depth);
+    float glint = rows.x + 0.07 * (rows.y * chop.y + swell.y * chop.x);
+    color = mix(color, u_foam, 0.6 * Above(1.025, glint) * depth);
 
     // A collar of foam that breathes, and broken rings that roll out from it.
     float lapped = shore + 0.07 * (chop.x + chop.y) + 0.05 * swell.x;

@@ -29,10 +29,10 @@ bool HidesFocus()
     vec3 offset = v_position - chest;
     float aside = length(offset - toEye * dot(offset, toEye));
     float ahead = dot(offset.xz, toEye.xz);
-    float cover = (1.0 - smoothstep(0.6 * u_focus.w, u_focus.w, aside)) * smoothstep(0.15, 0.45, ahead) *
+    float cover = (1.0 - smoothstep(0.55 * u_focus.w, u_focus.w, aside)) * smoothstep(0.15, 0.45, ahead) *
                   smoothstep(-0.3, 0.3, offset.y);
     vec2 pixel = mod(floor(gl_FragCoord.xy), 4.0);
-    return cover * 0.87 > Bayer2(floor(pixel * 0.5)) * 0.25 + Bayer2(pixel) + 0.01;
+    return cover > Bayer2(floor(pixel * 0.5)) * 0.25 + Bayer2(pixel) + 0.01;
 }
 #endif
 

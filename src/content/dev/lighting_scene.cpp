@@ -1,14 +1,19 @@
 // Plain shapes on an island, for judging the light, the water and the effects.
 
 #include "content/dev/dev_scene.h"
+#include "content/effects/stock_effects.h"
 #include "content/kit/model.h"
 #include "content/people/person.h"
 #include "content/scenery/outdoors.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/ribbon.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/portraits.h"
 #include "engine/render/screen_effect.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 
 namespace Quillo::Content {
 namespace {
@@ -42,6 +47,52 @@ MeshRef Shapes()
     return MakeMesh(model.Build());
 }
 
+/// Plays the effects below it over and over, and swings a trail round.
+class Fireworks final : public Component {
+public:
+    Handle<Transform> m_comet;
+
+private:
+    static constexpr float kInterval = 2.5f;
+
+    void OnStart() override { StartRoutine(ReplayCR()); }
+    void OnUpdate() override { m_comet->Rotate(kUp * 300.0f * Time::Delta()); }
+
+    Routine ReplayCR()
+    {
+        for (;;) {
+            for (ParticleEmitter* emitter : GetObject().FindAllInChildren<ParticleEmitter>())
+                emitter->Play();
+            co_await Seconds(kInterval);
+        }
+    }
+};
+
+void AddEffects(Object& root)
+{
+    AddParticles(root.AddChild("Dust", {-6, 0, 6.5f}), Effects::Dust());
+    AddParticles(root.AddChild("Smoke", {-6, 0, 11}), Effects::SmokePuff());
+    AddParticles(root.AddChild("Splash", {-4, kWaterLevel, -8}), Effects::Splash());
+    AddParticles(root.AddChild("Confetti", {2, 0, 12}), Effects::Confetti());
+    AddParticles(root.AddChild("Sparkle", {-2, 0.5f, -1}), Effects::Sparkle());
+    AddParticles(root.AddChild("Hit", {-2, 1.2f, 10.5f}), Effects::Hit());
+    AddParticles(root.AddChild("Burst", {780, 300, 0}), Effects::InterfaceBurst(), DrawSpace::Interface);
+
+    Object& orbit = root.AddChild("Orbit", {0, 0.4f, 6.5f});
+    Object& comet = orbit.AddChild("Comet", {1.5f, 0, 0});
+    AddParticles(comet, Effects::DustTrail());
+    auto& trail = comet.Add<TrailRenderer>();
+    trail.m_material.color = kGold;
+    trail.m_widthAlong = {{0, 1}, {1, 0}};
+    root.Add<Fireworks>().m_comet = orbit;
+}
+
+void AddPortrait(Object& root, const PersonModel& person)
+{
+    const Sprite portrait = Portraits::Of("Passer-by", [mesh = person.mesh] { return mesh->Data(); });
+    root.AddChild("Portrait", {-1.5f, 0, 18}).Add<SpriteRenderer>(portrait, Vec2(5)).m_facesCamera = true;
+}
+
 void BuildLighting(Object& root)
 {
     UseDaylight();
@@ -57,6 +108,9 @@ void BuildLighting(Object& root)
     AddPerson(hidden, person);
     AddPerson(root.AddChild("Person", {-1, 0, 6}, {0, 200, 0}), person);
     Environment::Current().focus = hidden;
+
+    AddEffects(root.AddChild("Effects"));
+    AddPortrait(root, person);
 }
 
 const DevScene kLighting("lighting", BuildLighting);

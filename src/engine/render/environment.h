@@ -9,10 +9,10 @@ namespace Quillo {
 
 /// One sun, sky light from above and a bounce from below. The defaults show level ground in its own colour.
 struct Lighting {
-    Vec3 toSun{-0.6f, 0.75f, -0.3f};  ///< Of any length; above the horizon.
-    Color sun = Color::Hex(0xD0BF94);
-    Color sky = Color::Hex(0xA8B5DA);  ///< Also the colour of shadows on the ground.
-    Color bounce = Color::Hex(0xAB9794);
+    Vec3 toSun{-0.6f, 0.75f, -0.36f};  ///< Of any length; above the horizon.
+    Color sun = Color::Hex(0xD8C48C);
+    Color sky = Color::Hex(0xA2B3E0);  ///< Also the colour of shadows on the ground.
+    Color bounce = Color::Hex(0xB5A09A);
 };
 
 /// Thickens evenly between two distances ahead of the camera.

@@ -1,0 +1,74 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/shadow_view.h"
+#include "engine/render/view_watcher.h"
+#include "support/runtime_test.h"
+
+namespace Quillo {
+namespace {
+
+using CameraTest = RuntimeTest;
+
+TEST_F(CameraTest, TheNewestLiveOneIsTheMainOne)
+{
+    Camera& older = Spawn<Camera>();
+    Camera& newer = Spawn<Camera>();
+    EXPECT_EQ(Camera::Main(), &newer);
+    newer.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &older);
+    older.GetObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, ProjectsToCanvasPixelsAndBackThroughEitherLens)
+{
+    Camera& camera = Spawn<Camera>();
+    camera.m_fieldOfView = 90;
+    const Vec2 center = Screen::Size() / 2.0f;
+    EXPECT_TRUE(IsNear(camera.WorldToScreen({1, 5, 5}), {center.x + center.y / 5, 2 * center.y, 5}, 0.01f));
+    EXPECT_TRUE(std::isfinite(camera.WorldToScreen({1, 1, 0}).x));
+
+    camera.GetTransform().SetPosition({3, 9, -7});
+    camera.GetTransform().SetEuler({50, 20, 0});
+    camera.m_viewport = {{0.25f, 0.5f}, {1, 1}};
+    for (const bool isOrthographic : {false, true}) {
+        camera.m_isOrthographic = isOrthographic;
+        const Vec3 point(4, 0, 2);
+        const Ray ray = camera.ScreenToRay(camera.WorldToScreen(point));
+        EXPECT_TRUE(IsNear(ray.At(Distance(ray.origin, point)), point));
+    }
+}
+
+TEST_F(CameraTest, AWatcherTellsOnceThatItHasLeftTheViewWithNothingDrawn)
+{
+    Spawn<Camera>();
+    auto& watcher = Spawn<ViewWatcher>();
+    int notices = 0;
+    watcher.onLeftView.Add(this, [&] { ++notices; });
+    for (const auto& [z, expected] : {std::pair(-10.0f, 0), {10.0f, 0}, {-10.0f, 1}, {-20.0f, 1}}) {
+        watcher.GetTransform().SetPosition({0, 0, z});
+        Frames(2);
+        EXPECT_EQ(notices, expected) << z;
+    }
+}
+
+TEST_F(CameraTest, ShadowTexelsStandStillWhileItPans)
+{
+    Camera& camera = Spawn<Camera>();
+    camera.m_fieldOfView = 30;
+    camera.GetTransform().SetEuler({50, 0, 0});
+    const auto originInTexels = [&](Vec3 pan) {
+        camera.GetTransform().SetPosition(Vec3(0, 40, -33) + pan);
+        const ShadowView shadows(camera.GetView(), Environment::Current());
+        return Vec2(shadows.FromSun().WorldToClip()[3]) * Vec2(ShadowView::kMapSize) / 2.0f;
+    };
+    for (const Vec3& pan : {Vec3(0.013f, 0, 0), Vec3(1.37f, 0, -0.71f), Vec3(-41.3f, 0, 27.9f)}) {
+        const Vec2 shift = originInTexels(pan) - originInTexels({});
+        EXPECT_LT(Distance(shift, glm::round(shift)), 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace Quillo
