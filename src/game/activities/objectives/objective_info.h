@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "game/characters/health_type.h"
+#include "game/world/currency/currency.h"
+#include "game/world/tasks/tool_type.h"
+
+namespace Quillo {
+
+struct ObjectiveReward {
+    enum class Type { Currency, Tool };
+
+    Type rewardType = Type::Currency;
+    Currency::Type currencyTypeRewarded{};
+    uint64_t currencyAmountRewarded = 0;
+    ToolType toolTypeRewarded{};
+};
+
+/// One goal of the chain. Its type decides which of the fields are read.
+struct ObjectiveInfo {
+    enum class Type {
+        CollectCurrency,
+        UpgradeTrade,
+        UpgradeTool,
+        Interact,
+        Task,
+        UnlockTile,
+        UpgradeWarehouse,
+        Sell,
+        HitPeople,
+        CollectWarehouse,
+        ClaimCity
+    };
+
+    Type objectiveType = Type::CollectCurrency;
+
+    Currency::Type currencyTypeToCollect{};
+    uint64_t currencyAmountToCollect = 0;
+    Currency::Type warehouseCurrencyTypeToCollect{};
+    uint64_t warehouseCurrencyAmountToCollect = 0;
+
+    int worldIndex = 0;
+    Int2 tilePosition;
+    bool useArrowIndicator = false;
+
+    Currency::Type tradeTypeToUpgrade{};
+    ToolType toolTypeToUpgrade{};
+
+    Sprite taskSprite;
+    Sprite taskOutlineSprite;
+    std::string taskText;
+
+    std::string interactText;
+    bool isBike = false;  ///< The goal is the motorbike, and not the tile's interaction point.
+
+    Currency::Type warehouseCurrencyTypeToUpgrade{};
+
+    Sprite sellerSprite;
+    Sprite sellerOutlineSprite;
+
+    uint64_t peopleAmountToHit = 0;
+    HealthType peopleType = HealthType::PLAYER;
+    int peopleToHitGangIndex = -1;  ///< The city whose gang they are; -1 for none.
+    Sprite peopleSprite;
+    Sprite peopleOutlineSprite;
+
+    int gangIndex = 0;  ///< The city to claim.
+    Sprite gangSprite;
+
+    bool useReward = true;
+    std::optional<ObjectiveReward> reward;
+};
+
+struct ObjectiveScriptable {
+    std::vector<ObjectiveInfo> objectiveList;
+};
+
+}  // namespace Quillo
