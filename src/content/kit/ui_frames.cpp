@@ -80,9 +80,10 @@ UI::ProcessingPopup& AddProcessingOverlay(Object& parent)
     AddDimmer(root);
 
     auto& overlay = root.Add<UI::ProcessingPopup>();
-    overlay.m_processIndicator = AddRing(root, "Spinner", kGold, Centered(Vec2(200), {0, 80}), 0.3f).GetObject();
+    Object& card = AddCard(root, "Card", Centered({620, 480}));
+    overlay.m_processIndicator = AddRing(card, "Spinner", kGold, Centered(Vec2(200), {0, 80}), 0.3f).GetObject();
     overlay.m_processIndicator->Add<Spinner>();
-    overlay.m_message = AddText(root, "", kTitle, Centered({900, 110}, {0, -120}));
+    overlay.m_message = AddText(card, "", kCardHeading.Sized(68), BottomBand(70, 100, kCardMargin));
     return overlay;
 }
 

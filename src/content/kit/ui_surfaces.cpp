@@ -12,7 +12,7 @@ Sprite SpriteNamed(std::string_view icon) { return icon.empty() ? Sprite() : Ico
 void AddRibbonEnd(Object& ribbon, Color color, Vec2 side, float height)
 {
     const float outwards = side.x * 2 - 1;
-    const Spot spot = Astride(side, {outwards * -10, -height * 0.06f}, {height * 0.8f, height * 0.66f});
+    const Spot spot = Astride(side, {outwards * -4, -height * 0.16f}, {height * 0.8f, height * 0.8f});
     BoxStyle style = Inked(18);
     style.lip = 10;
     AddBox(ribbon, "End", color.Shaded(0.78f), style, spot);

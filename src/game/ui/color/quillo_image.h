@@ -5,7 +5,8 @@
 
 namespace Quillo {
 
-/// An image that is recoloured by its shader. It is always one quad: it is neither sliced nor filled.
+/// An image that is recoloured by its shader. It is always one quad: it is neither sliced nor filled. Among
+/// other graphics it costs a draw call of its own.
 class QuilloImage final : public Image {
 public:
     enum class GradientType { None, Vertical, Horizontal };
