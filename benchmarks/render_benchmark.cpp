@@ -1,0 +1,92 @@
+#include "content/kit/model.h"
+#include "content/people/person.h"
+#include "content/scenery/outdoors.h"
+#include "engine/base/random.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_effect.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quillo::Content {
+namespace {
+
+using namespace Palette;
+
+constexpr Int2 kWindow{540, 1170};
+constexpr float kTileSize = 9;
+
+Vec3 SomewhereWithin(float x, float z) { return {Random().Range(-x, x), 0, Random().Range(-z, z)}; }
+
+/// About 4,500 triangles.
+MeshRef DressedTile()
+{
+    Model tile;
+    tile.Box({kTileSize, 3, kTileSize}, kPavement).At(0, -1.5f, 0);
+    tile.Box({3, 4, 3}, kBrokelinWalls[0]).On(2.5f, 0, 2.5f);
+    for (int i = 0; i < 100; ++i)
+        tile.Box(Vec3(0.4f), kWood).At(SomewhereWithin(4, 4) + kUp * 0.2f);
+    return MakeMesh(tile.Build());
+}
+
+MeshRef SmallPart(Color color)
+{
+    Model part;
+    part.Box({0.5f, 0.15f, 0.3f}, color).On(0, 0, 0);
+    return MakeMesh(part.Build());
+}
+
+/// 150 tiles with 4,500 small parts, half of them copies, and 30 figures in view.
+void BuildCity(Object& root)
+{
+    UseDaylight();
+    AddSea(root);
+    const MeshRef loot = SmallPart(kCash);
+    for (int i = 0; i < 150; ++i) {
+        Object& tile = root.AddChild("Tile", Vec3(i % 10 - 5, 0, i / 10 - 1) * kTileSize);
+        tile.Add<MeshRenderer>(DressedTile());
+        AddShore(tile, Vec2(kTileSize));
+        for (int part = 0; part < 30; ++part)
+            tile.AddChild("Part", SomewhereWithin(4, 4)).Add<MeshRenderer>(part % 2 ? loot : SmallPart(kGold));
+    }
+    const PersonModel person(Figure{.hat = {Hat::Cap}, .top = {Top::Hoodie}});
+    for (int i = 0; i < 30; ++i)
+        AddPerson(root.AddChild("Person", SomewhereWithin(6, 12)), person);
+    Environment::Current().focus = root;
+}
+
+void DrawCity(benchmark::State& state)
+{
+    Window window = Window::Offscreen(kWindow);
+    Runtime runtime;
+    Screen::FitWindow(kWindow);
+    Renderer renderer;
+    Object& city = Object::Build("City", nullptr, BuildCity);
+    AddGameCamera(city).GetObject().Add<ScreenEffect>(ColorGrade()).SetEnabled(state.range(1) != 0);
+    Environment::Current().hasShadows = state.range(0) != 0;
+
+    const DrawStats stats = renderer.Draw({});
+    for (auto _ : state) {
+        runtime.Step(1.0 / 60, [&] { renderer.Draw({}); });
+        benchmark::DoNotOptimize(renderer.ReadPicture());  // Waits for the device.
+    }
+    state.counters["calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+}
+BENCHMARK(DrawCity)
+    ->ArgNames({"shadows", "grade"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Iterations(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Quillo::Content
