@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
@@ -52,6 +53,7 @@ Routine Dummy::FallCR(Vec3 blow)
 {
     constexpr float kBlowMass = 30;
     SetLimp(true);
+    m_hitEffect->Play();
     GetObject().FindDescendant("Spine")->Get<Body>().AddImpulse(blow * kBlowMass);
     co_await Seconds(4);
     SetLimp(false);

@@ -10,6 +10,7 @@
 namespace Quillo {
 class Animator;
 class NavAgent;
+class ParticleEmitter;
 class VirtualCamera;
 class Wheel;
 }  // namespace Quillo
@@ -50,6 +51,7 @@ private:
 class Dummy final : public Component, public TriggerListener {
 public:
     Handle<Animator> m_animator;
+    Handle<ParticleEmitter> m_hitEffect;
     RagdollRig m_rig;
 
 private:

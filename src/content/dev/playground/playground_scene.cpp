@@ -2,6 +2,7 @@
 
 #include "content/dev/dev_scene.h"
 #include "content/dev/playground/acts.h"
+#include "content/effects/stock_effects.h"
 #include "content/kit/model.h"
 #include "content/people/person.h"
 #include "content/scenery/outdoors.h"
@@ -66,7 +67,8 @@ void AddPad(Object& plaza)
     plate.Cylinder(0.8f, 0.12f, kGold, 20).On(0, 0, 0);
     Object& pad = AddProp(plaza, "Pad", {}, plate);
     pad.Add<SphereCollider>(0.7f, kUp * 0.5f).m_isTrigger = true;
-    pad.Add<PressurePad>();
+    ParticleEmitter& confetti = AddParticles(pad.AddChild("Confetti"), Effects::Confetti());
+    pad.Add<PressurePad>().onPressed.Add(&confetti, &ParticleEmitter::Play);
 }
 
 void AddStroller(Object& plaza, Vec3 position, float speed, const Figure& figure)
@@ -105,14 +107,19 @@ void AddLawn(Object& root)
     Model markings;
     markings.Disc(1, kSand, 20).At(kDummySpot);
     markings.Disc(0.6f, kSand, 16).At(-3.2f, 0, -1.5f);
+    markings.Sphere(0.11f, kCard, 6).On(-1.6f, 0, -3.6f).Ring(11);
+    markings.Sphere(0.09f, kGold, 6).On(-1.1f, 0, -3.5f).Ring(7);
     Object& lawn = AddPlot(root, kLawn, kGrass, markings);
     for (const float side : {-1.0f, 1.0f}) {
         AddHedge(lawn, {5.1f * side, 0, 0}, {0.7f, 0.8f, kPlot.y - 1.5f});
         AddHedge(lawn, {0, 0, 4.6f * side}, {kPlot.x - 0.1f, 0.8f, 0.7f});
     }
 
+    AddTree(lawn, {-3.4f, 0, 2.6f});
+    AddTree(lawn, {3.4f, 0, -3});
+
     Model beachBall;
-    beachBall.Sphere(0.35f, kCard, 12).PaintFaces([](Vec3 p) { return p.x * p.z > 0 ? kDanger : kCard; });
+    beachBall.Sphere(0.35f, kCard, 12).PaintFaces([](Vec3 p) { return std::abs(p.y) < 0.18f ? kDanger : kCard; });
     Object& ball = AddProp(lawn, "Ball", {-3.2f, 1, -1.5f}, beachBall);
     ball.Add<SphereCollider>(0.35f).m_bounce = 0.6f;
     ball.Add<Body>().m_angularDrag = 2;
@@ -123,6 +130,7 @@ void AddLawn(Object& root)
     auto& dummy = person.Add<Dummy>();
     dummy.m_animator = AddPerson(person, PersonModel({.hat = {Hat::HardHat, kGold}, .top = {Top::HiVis, kLegendary}}));
     dummy.m_rig = AddRagdollRig(person);
+    dummy.m_hitEffect = AddParticles(person.AddChild("Hit", kUp * 1.2f), Effects::Hit());
 }
 
 Model CarModel()
@@ -149,6 +157,7 @@ Object& AddTrack(Object& root)
     body.m_mass = 800;
     body.m_centerOfMassOffset.y = -0.2f;
     body.m_isInterpolated = true;
+    AddParticles(car.AddChild("Exhaust", {0, -0.2f, -1.4f}), Effects::DustTrail()).m_playsOnEnable = true;
     auto& driver = car.Add<CirclingCar>();
     driver.m_center = kTrack;
 
