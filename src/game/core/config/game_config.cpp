@@ -5,6 +5,7 @@
 #include "game/core/config/index_by_type.h"
 #include "game/core/helpers/parse_number.h"
 #include "game/core/helpers/version_handler.h"
+#include "game/presentation/haptic_player.h"
 
 namespace Quillo {
 
@@ -45,7 +46,7 @@ void GameConfig::SettleOnce(std::string_view storedVersion)
 {
     if (isInitialized)
         return;
-    // HAPTIC
+    HapticPlayer::SetGlobalMinInterval(game.hapticMinInterval);
     isInitialized = true;
     application.levelArrayUse = application.cohortGameplayVersion == 1 ? 1 : 0;
 
