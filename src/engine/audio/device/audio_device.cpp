@@ -9,11 +9,26 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Quillo {
 namespace {
 
 constexpr float kLongestUnstreamed = 4;  ///< Seconds.
+
+/// On a machine without a sound card, the system's libraries would print a page of complaints of their own.
+ALCdevice* OpenDefaultDeviceQuietly()
+{
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
 
 }  // namespace
 
@@ -41,7 +56,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers()
 {
     // The limiter keeps a pile of simultaneous effects from clipping.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    auto connection = std::make_unique<Connection>(alcOpenDevice(nullptr), attributes);
+    auto connection = std::make_unique<Connection>(OpenDefaultDeviceQuietly(), attributes);
     if (!connection->context) {
         Log::Warning("No sound device could be opened; the game will be silent");
         return nullptr;
