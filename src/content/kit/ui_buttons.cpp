@@ -1,5 +1,7 @@
 #include "content/kit/ui_buttons.h"
 
+#include "engine/render/effects/particle_emitter.h"
+
 namespace Quillo::Content::Ui {
 namespace {
 
@@ -36,6 +38,19 @@ void AddBadge(UI::PushButton& button, Object& body)
     button.m_notificationParent = Hidden(badge);
 }
 
+ParticleEmitter& AddSparks(Object& root, float height)
+{
+    const ParticleStyle sparks{.shape = ParticleShape::Glint,
+                               .burst = 7,
+                               .life = {0.25f, 0.4f},
+                               .size = {36, 64},
+                               .angle = 0,
+                               .radius = height * 0.45f,
+                               .speed = {350, 600},
+                               .drag = 6};
+    return AddParticles(root.AddChild("Sparks"), {sparks}, DrawSpace::Interface);
+}
+
 float HeightOf(const UI::PushButton& button) { return button.GetRect().Size().y; }
 
 void AddButtonIcon(UI::PushButton& button, Object& parent, std::string_view icon, const Spot& spot)
@@ -64,6 +79,7 @@ UI::PushButton& AddBlankButton(Object& parent, std::string name, Color color, co
         AddNode(body, "Face", Filling({kInkLine, kInkLine + kLip * 0.8f, kInkLine, kInkLine}));
         button.m_veil = Hidden(AddBox(body, "Veil", kVeil, {.radius = radius}));
         AddBadge(button, body);
+        button.m_clickParticles = AddSparks(body, HeightOf(button));
     };
     return BuildNode(parent, std::move(name), spot, fill).Get<UI::PushButton>();
 }

@@ -4,8 +4,16 @@
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/services/haptics.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/core/analytics_manager.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/game_config.h"
+#include "game/presentation/sound/sound_keys.h"
+#include "game/presentation/sound/sound_manager.h"
 
 namespace Quillo::UI {
 namespace {
@@ -13,6 +21,16 @@ namespace {
 constexpr float kPressedScale = 0.85f;
 constexpr float kClickedScale = 1.1f;
 constexpr float kScaleTime = 0.07f;
+
+const SoundInfo* ClickSoundOf(PushButton::BtnType type)
+{
+    switch (type) {
+    case PushButton::BtnType::Claim: return SoundKeys::UI::ClaimBtn;
+    case PushButton::BtnType::Upgrade: return SoundKeys::UI::UpgradeBtn;
+    case PushButton::BtnType::Normal: break;
+    }
+    return SoundKeys::UI::ClickBtn;
+}
 
 void Show(Object* part, bool shown)
 {
@@ -35,6 +53,14 @@ void PushButton::OnCreate()
     onTapped.Add(this, &PushButton::OnClick);
     onInteractableChange.Add(this, &PushButton::OnInteractableChange);
     m_canvasGroup = GetObject().Find<CanvasGroup>();
+
+    if (m_adButton) {
+        const GameConfig& config = ApplicationManager::Config();
+        if (!config.application.enableAds)
+            GetObject().SetActive(false);
+        if (m_reviewModeText)
+            m_reviewModeText->GetObject().SetActive(config.ads.reviewMode);
+    }
 }
 
 void PushButton::OnEnable()
@@ -96,7 +122,12 @@ void PushButton::OnInteractableChange(bool interactable)
     m_isHolding &= interactable;
 }
 
-void PushButton::SetAdButton(bool adButton) { m_adButton = adButton; }
+void PushButton::SetAdButton(bool adButton)
+{
+    m_adButton = adButton;
+    if (adButton)
+        ApplicationManager::onRewardedVideoAvailabilityChange.AddIfAbsent(this, &PushButton::RefreshAdState);
+}
 
 void PushButton::RefreshAdState() { UpdateInteractableState(); }
 
@@ -138,7 +169,12 @@ void PushButton::OnClick()
     m_isClicked = true;
     if (m_bounceOnClick)
         PlayRelease(true);
+    SoundManager::Instance()->PlaySound(ClickSoundOf(m_btnType));
     onClick.Raise();
+    AnalyticsManager::SendEvent("button_clicked", {{"button_name", GetObject().Name()}});
+    Platform::Current().haptics.Play(HapticType::Selection);
+    if (m_playPSOnClick && m_clickParticles)
+        m_clickParticles->Play();
 }
 
 void PushButton::PlayRelease(bool overshoots)

@@ -11,7 +11,7 @@ namespace Quillo {
 class CanvasGroup;
 class Image;
 class Label;
-class ParticleSystem;
+class ParticleEmitter;
 }  // namespace Quillo
 
 namespace Quillo::UI {
@@ -27,7 +27,7 @@ public:
     Handle<Object> m_veil;  ///< Shown while it cannot be pressed.
     Handle<Object> m_selectionMark;
     bool m_playPSOnClick = true;
-    Handle<ParticleSystem> m_clickParticles;
+    Handle<ParticleEmitter> m_clickParticles;
     std::vector<Handle<Label>> m_texts;
     std::vector<Handle<Label>> m_textMeshs;  ///< Labels that also follow SetTextAligmentOption().
     std::vector<Handle<Image>> m_icons;
@@ -93,7 +93,6 @@ protected:
     void OnPause(bool paused) override;
 
 private:
-    void FollowAdAvailability();
     void RefreshAdState();
     void OnInteractableChange(bool interactable);
     void PlayRelease(bool overshoots);
