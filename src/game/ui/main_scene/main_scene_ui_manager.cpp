@@ -46,7 +46,7 @@ void MainSceneUIManager::FadeGameUI(float alpha)
 
 void MainSceneUIManager::ApplyFrameCounterSetting()
 {
-    const bool isWanted = ApplicationManager::Datas().isFPSCounterVisible;
+    const bool isWanted = ApplicationManager::Datas().isFPSCounterVisible();
     if (isWanted == m_frameCounter.IsRunning())
         return;
 
