@@ -5,12 +5,21 @@ float Sunlight(vec3 position, vec3 normal)
 {
 #ifdef SHADOWS
     // Looking from a little above the surface keeps it out of its own shadow.
-    vec3 lifted = position + (normal * 1.7 + u_toSun.xyz) * u_shadowTexel.z;
+    vec3 lifted = position + (normal * 1.5 + u_toSun.xyz * 0.5) * u_shadowTexel.z;
     vec3 at = (u_worldToShadow * vec4(lifted, 1.0)).xyz;
-    vec3 across = vec3(vec2(0.85, 0.35) * u_shadowTexel.xy, 0.0);
-    vec3 along = vec3(vec2(-0.35, 0.85) * u_shadowTexel.xy, 0.0);
-    float light = 0.25 * (texture(u_shadowMap, at + across) + texture(u_shadowMap, at - across) +
-                          texture(u_shadowMap, at + along) + texture(u_shadowMap, at - along));
+    // Look-ups are most of a frame's cost. Only level ground, where soft edges are seen, gets more than one, and it
+    // gets all four only on an edge.
+    bool isLevel = normal.y > 0.999;
+    vec2 offset = isLevel ? vec2(0.85, 0.35) : vec2(0.0);
+    float sum = 0.0;
+    float count = 0.0;
+    do {
+        sum += textureLod(u_shadowMap, at + vec3(offset * u_shadowTexel.xy, 0.0), 0.0);
+        count += 1.0;
+        offset = count == 2.0 ? vec2(-offset.y, offset.x) : -offset;
+    } while (isLevel && count < (sum == 0.0 || sum == count ? 2.0 : 4.0));
+    float light = sum / count;
+
     vec2 fromCenter = abs(at.xy - 0.5);
     return max(light, clamp((max(fromCenter.x, fromCenter.y) - 0.48) * 50.0, 0.0, 1.0));
 #else

@@ -18,6 +18,7 @@ constexpr float kSeaRadius = 600;
 constexpr float kShoreWidth = 3.2f;
 /// A shore falls by this much on its way out. Where two overlap, the nearer coast is the higher, and so it shows.
 constexpr float kShoreFall = 0.09f;
+constexpr float kShoreTuck = 0.4f;  // Under the land, whose cliffs may be set back.
 constexpr int kShoreCornerSteps = 6;
 
 Material Water(const SeaColors& colors)
@@ -45,7 +46,7 @@ MeshData ShoreMesh(Vec2 size)
         const Vec2 land = kCorners[corner] * size * 0.5f;
         for (int step = 0; step <= kShoreCornerSteps; ++step) {
             const Vec3 outwards = AngleAxis(90 * (float(corner) + float(step) / kShoreCornerSteps), kUp) * kForward;
-            mesh.vertices.push_back(WaterVertex(land, 0));
+            mesh.vertices.push_back(WaterVertex(land - kCorners[corner] * kShoreTuck, -kShoreTuck));
             mesh.vertices.push_back(WaterVertex(land + Vec2(outwards.x, outwards.z) * kShoreWidth, kShoreWidth));
         }
     }

@@ -29,6 +29,7 @@ const Batches& Batcher::Build(const DrawList& list)
 {
     m_list = &list;
     m_patches.DropOrphans();
+    m_silhouettes.DropOrphans();
     m_firstVertexOfItem.assign(list.Items().size(), kUnplaced);
     m_batches.vertices.clear();
     m_batches.indices.clear();

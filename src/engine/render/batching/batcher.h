@@ -62,6 +62,7 @@ private:
     DrawCall Instanced(Items copies);
     DrawCall Patched(const DrawItem& item, Pass pass);
     void Merge(const DrawItem& item, Pass pass);
+    const std::vector<uint32_t>& TrianglesOf(const DrawItem& item, Pass pass);
     /// Where the item's vertices begin among the merged ones.
     uint32_t PlaceVertices(const DrawItem& item);
     uint32_t AddInstance(const Mat4& localToWorld, Color tint);
@@ -70,6 +71,7 @@ private:
     const DrawList* m_list = nullptr;
     Batches m_batches;
     DerivedCache<std::vector<Patch>> m_patches;
+    DerivedCache<std::vector<uint32_t>> m_silhouettes;
     std::vector<uint32_t> m_firstVertexOfItem;
     std::vector<const DrawItem*> m_sorted;
     std::vector<const DrawItem*> m_toMerge;

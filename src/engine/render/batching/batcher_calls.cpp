@@ -1,12 +1,13 @@
 // How a group of items becomes calls.
 
 #include "engine/render/batching/batcher.h"
+#include "engine/render/batching/silhouette.h"
 #include "engine/render/deform.h"
 
 namespace Quillo {
 namespace {
 
-constexpr size_t kMostVerticesToMerge = 3000;
+constexpr size_t kMostVerticesToMerge = 2000;
 /// Below this many vertices in all, merging copies costs less than a call of their own.
 constexpr size_t kFewestVerticesToInstance = 4000;
 /// A mesh that is wider is mostly out of view, and gains more from its patches than from instancing.
@@ -145,10 +146,17 @@ uint32_t Batcher::PlaceVertices(const DrawItem& item)
     return first;
 }
 
+const std::vector<uint32_t>& Batcher::TrianglesOf(const DrawItem& item, Pass pass)
+{
+    if (pass == Pass::Color || item.bones.empty())
+        return item.Shape().indices;
+    return m_silhouettes.Get(*item.mesh, [&](auto& indices) { indices = Silhouette(*item.mesh); });
+}
+
 void Batcher::Merge(const DrawItem& item, Pass pass)
 {
     const uint32_t first = PlaceVertices(item);
-    const std::vector<uint32_t>& source = item.Shape().indices;
+    const std::vector<uint32_t>& source = TrianglesOf(item, pass);
     const Vertex* vertices = m_batches.vertices.data();
     const View& view = ViewOf(pass);
     const size_t flip = IsMirrored(item) ? 1 : 0;

@@ -40,9 +40,9 @@ Program& Device::ProgramFor(const std::string& shader, std::string_view defaultV
 
 const MeshBuffers& Device::BuffersOf(const Mesh& mesh)
 {
-    return m_meshes.Get(mesh, [&](const MeshBuffers& buffers) {
-        buffers.vertices.Fill(GL_ARRAY_BUFFER, mesh.Data().vertices, Buffer::Use::Often);
-        buffers.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, mesh.Data().indices, Buffer::Use::Often);
+    return m_meshes.Get(mesh, [&](MeshBuffers& buffers) {
+        buffers.vertices.Fill(GL_ARRAY_BUFFER, mesh.Data().vertices);
+        buffers.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, mesh.Data().indices);
     });
 }
 

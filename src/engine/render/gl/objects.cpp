@@ -52,10 +52,16 @@ void Delete(Kind kind, unsigned id)
     }
 }
 
-void Buffer::Fill(unsigned target, std::span<const std::byte> bytes, Use use) const
+void Buffer::Fill(unsigned target, std::span<const std::byte> bytes)
 {
     glBindBuffer(target, *this);
-    glBufferData(target, std::ssize(bytes), bytes.data(), use == Use::Once ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    if (bytes.size() > m_capacity) {
+        // One that is filled again is likely to go on changing, and fresh memory for every frame is slow.
+        const bool isRefill = m_capacity > 0;
+        m_capacity = isRefill ? bytes.size() * 3 / 2 : bytes.size();
+        glBufferData(target, GLsizeiptr(m_capacity), nullptr, isRefill ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    }
+    glBufferSubData(target, 0, std::ssize(bytes), bytes.data());
 }
 
 void BindTexture(int unit, unsigned texture)
@@ -91,7 +97,7 @@ Target::Target(Format format, Int2 size) : m_format(format), m_size(size)
     case Format::Color: AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8); break;
     case Format::Depth: AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24); break;
     case Format::ShadowMap:
-        AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F);
+        AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         break;
     }

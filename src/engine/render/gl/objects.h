@@ -32,16 +32,17 @@ private:
 
 class Buffer : public Owned<Kind::Buffer> {
 public:
-    enum class Use { Once, Often };
-
     /// Replaces the contents, and leaves the buffer bound to `target`.
     template <class T>
-    void Fill(unsigned target, const std::vector<T>& items, Use use) const
+    void Fill(unsigned target, const std::vector<T>& items)
     {
-        Fill(target, std::as_bytes(std::span(items)), use);
+        Fill(target, std::as_bytes(std::span(items)));
     }
 
-    void Fill(unsigned target, std::span<const std::byte> bytes, Use use) const;
+    void Fill(unsigned target, std::span<const std::byte> bytes);
+
+private:
+    size_t m_capacity = 0;
 };
 
 /// The texture units.

@@ -33,8 +33,8 @@ OverlayPass::OverlayPass(Device& device) : m_device(device)
 void OverlayPass::Draw(const OverlayList& overlay)
 {
     glBindVertexArray(m_layout);
-    m_buffers.vertices.Fill(GL_ARRAY_BUFFER, overlay.vertices, Buffer::Use::Once);
-    m_buffers.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, overlay.indices, Buffer::Use::Once);
+    m_buffers.vertices.Fill(GL_ARRAY_BUFFER, overlay.vertices);
+    m_buffers.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, overlay.indices);
     SetViewport(Screen::Viewport());
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);

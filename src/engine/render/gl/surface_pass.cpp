@@ -79,10 +79,10 @@ void SurfacePass::Draw(const DrawList& list, const Environment& environment, con
     const Batches& batches = m_batcher.Build(list);
     const FrameUniforms uniforms = UniformsOf(list, environment, viewport);
     glBindVertexArray(m_layout);
-    m_merged.vertices.Fill(GL_ARRAY_BUFFER, batches.vertices, Buffer::Use::Once);
-    m_merged.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, batches.indices, Buffer::Use::Once);
-    m_instances.Fill(GL_ARRAY_BUFFER, batches.instances, Buffer::Use::Once);
-    m_frameUniforms.Fill(GL_UNIFORM_BUFFER, std::as_bytes(std::span(&uniforms, 1)), Buffer::Use::Once);
+    m_merged.vertices.Fill(GL_ARRAY_BUFFER, batches.vertices);
+    m_merged.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, batches.indices);
+    m_instances.Fill(GL_ARRAY_BUFFER, batches.instances);
+    m_frameUniforms.Fill(GL_UNIFORM_BUFFER, std::as_bytes(std::span(&uniforms, 1)));
     glBindBufferBase(GL_UNIFORM_BUFFER, Program::kFrameBlockBinding, m_frameUniforms);
 
     const bool hasShadows = list.Shadows() != nullptr;
