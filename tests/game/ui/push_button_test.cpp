@@ -11,6 +11,7 @@ protected:
 
     void SetUp() override
     {
+        m_twins.designAnalytics.Initialize();
         m_button.GetObject().SetName("BuyBtn");
         m_button.m_animationTransform = Node({}, {100, 100}, &m_button.GetObject()).Get<RectTransform>();
         m_button.m_veil = m_button.GetObject().AddChild("Veil");
