@@ -5,6 +5,7 @@
 #include "content/kit/model.h"
 #include "content/people/person.h"
 #include "content/scenery/outdoors.h"
+#include "content/scenery/slab.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/ribbon.h"
 #include "engine/render/environment.h"
@@ -19,18 +20,6 @@ namespace Quillo::Content {
 namespace {
 
 using namespace Palette;
-
-constexpr float kTileSize = 9;
-
-void AddTile(Object& root, Vec3 position, Color ground)
-{
-    Model slab;
-    slab.Box({kTileSize, 0.4f, kTileSize}, ground).At(0, -0.2f, 0);
-    slab.Block({kTileSize - 0.1f, 3, kTileSize - 0.1f}, kWood).At(0, -1.9f, 0).ShadeFoot(0.3f, 3);
-    Object& tile = root.AddChild("Tile", position);
-    tile.Add<MeshRenderer>(MakeMesh(slab.Build()));
-    AddShore(tile, Vec2(kTileSize));
-}
 
 MeshRef Shapes()
 {
@@ -98,9 +87,9 @@ void BuildLighting(Object& root)
     UseDaylight();
     AddGameCamera(root, {-1.5f, 0, -2}).GetObject().Add<ScreenEffect>(ColorGrade());
     AddSea(root);
-    AddTile(root, {0, 0, 0}, kPavement);
-    AddTile(root, {0, 0, kTileSize}, kAsphalt);
-    AddTile(root, {-kTileSize, 0, kTileSize}, kGrass);
+    AddSlab(root, {0, 0, 0}, kPavement);
+    AddSlab(root, {0, 0, kSlabSize}, kAsphalt);
+    AddSlab(root, {-kSlabSize, 0, kSlabSize}, kGrass);
     root.AddChild("Shapes").Add<MeshRenderer>(Shapes());
 
     const PersonModel person(Figure{.hat = {Hat::Cap, kDanger}, .top = {Top::Hoodie, kGold}});
