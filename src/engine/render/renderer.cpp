@@ -13,6 +13,10 @@
 
 #include <fstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Quillo {
 namespace {
 
@@ -34,6 +38,16 @@ struct WindowTargets {
     Gl::Target pictures[2];  ///< A screen effect reads one and writes the other.
     int current = 0;
 };
+
+/// A software renderer takes and frees megabytes in every frame. Handing them back to the system in between costs a
+/// third of the frame.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
+}
 
 void Gather(DrawList& list, DrawSpace space, LayerMask layers)
 {
@@ -176,7 +190,7 @@ std::vector<Color32> Renderer::Passes::Photograph(MeshData model, const View& vi
     return picture.ReadPixels();
 }
 
-Renderer::Renderer() : m_passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : m_passes(std::make_unique<Passes>()) { KeepFreedMemory(); }
 
 Renderer::~Renderer() = default;
 
