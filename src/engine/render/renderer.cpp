@@ -39,8 +39,8 @@ struct WindowTargets {
     int current = 0;
 };
 
-/// A software renderer takes and frees megabytes in every frame. Handing them back to the system in between costs a
-/// third of the frame.
+/// A software renderer takes and frees megabytes in every frame. Handing them back to the system in between costs
+/// thousands of page faults a frame.
 void KeepFreedMemory()
 {
 #ifdef __GLIBC__

@@ -96,6 +96,29 @@ TEST_F(RendererTest, GroundShowsItsOwnColourInTheSunAndIsBlueInAShadow)
     EXPECT_TRUE(Shows(AtWorld({}), kGrey, 0.06f));
 }
 
+TEST_F(RendererTest, AFigureStandsOnABlobOnlyWhileShadowsAreOff)
+{
+    Place(MakeMesh(Floor(60)), {}, Material::Unlit());
+    Object::Create("Figure").Add<SkinnedMeshRenderer>(MakeMesh(Floor(0.01f))).m_blobShadowRadius = 3;
+    Draw();
+    EXPECT_TRUE(Shows(AtWorld(kRight), kWhite));
+    m_environment.hasShadows = false;
+    Draw();
+    EXPECT_LT(AtWorld(kRight).r, 0.8f);
+}
+
+TEST_F(RendererTest, ASpriteIsRecolouredByItsMaterialValues)
+{
+    auto& sprite =
+        Object::Create("Sign").Add<SpriteRenderer>(Sprite{std::make_shared<Texture>(Int2(1), kRed)}, Vec2(4));
+    sprite.m_material = SpriteRenderer::Recolorable();
+    Draw();
+    EXPECT_TRUE(Shows(AtWorld({}), kRed));
+    sprite.m_material.Set("_HueShift", 1.0f / 3);
+    Draw();
+    EXPECT_TRUE(Shows(AtWorld({}), kGreen));
+}
+
 TEST_F(RendererTest, ThousandsOfRenderersTakeAFewCallsAndKeepTheirOwnColours)
 {
     const MeshRef shared = MakeMesh(Floor(1, 2));
@@ -245,6 +268,8 @@ TEST_F(RendererTest, ParticlesFallAndLinesShowInTheWorldAndOverTheInterface)
     AddParticles(Object::Create("Drop"), {drop}).Play();
     const ParticleStyle dot{.shape = ParticleShape::Disc, .color = kBlue, .burst = 1, .life = 9, .size = 100};
     AddParticles(Object::Create("Canvas").AddChild("Dot", {200, 300, 0}), {dot}, DrawSpace::Interface).Play();
+    const ParticleStyle chip{.mesh = MakeMesh(Floor(4)), .color = kGreen, .burst = 1, .life = 9, .offset = {5, 0, 0}};
+    AddParticles(Object::Create("Chip"), {chip}).Play();
     auto& line = Spawn<LineRenderer>();
     line.m_points = {{-4, 0, 6}, {4, 0, 6}};
     line.m_width = 1;
@@ -253,6 +278,7 @@ TEST_F(RendererTest, ParticlesFallAndLinesShowInTheWorldAndOverTheInterface)
     Draw();
     EXPECT_TRUE(Shows(AtWorld({0, -4, 0}), kRed));
     EXPECT_TRUE(Shows(AtWorld({}), kBlack));
+    EXPECT_TRUE(Shows(AtWorld({5, 0, 0}), kGreen));
     EXPECT_TRUE(Shows(AtCanvas({200, 300}), kBlue));
     EXPECT_TRUE(Shows(AtWorld({2, 0, 6}), kWhite));
 }
