@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The real game in a real window: a click presses a button, also between bars, and a signal ends the game in order.
+# The real game in a real window: a click answers the consent question, also between bars; a signal ends the game
+# with a save; and the next launch does not ask again.
 source "$(dirname "$0")/common.sh"
 
-button=SettingsBtn
-probe=(110 1300) # Canvas pixels: where the click brings up a card.
+button=AcceptBtn
+probe=(130 1200) # Canvas pixels: on the card of the question.
 card=fff8ec
 
 # Wider than any phone, so the screen is 1080 x 1920 at a third of the size, between two bars of 120 pixels.
@@ -21,13 +22,13 @@ shows() {
     [[ $(od -An -tx4 -j "$offset" -N 4 "$picture") == *$1 ]]
 }
 
-button_is_drawn() { ! shows 000000 "${centre[@]}"; }
+asks() { shows $card "${probe[@]}"; }
 
 # A click can be lost while the game is still taking in the window's new size.
-click_opens_card() {
+click_answers() {
     xdotool mousemove "$(window_x "${centre[0]}")" "$(window_y "${centre[1]}")" click 1
     sleep 1
-    shows $card "${probe[@]}"
+    ! asks
 }
 
 read -r x y width height < <(printf 'wait 2\nscreen\n' | "$build/quillo-drive" --size 540x960 |
@@ -46,9 +47,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH < HEIGHT && HEIGHT <= display_height)) || fail "a window of $WIDTH x $HEIGHT is not upright within the display"
 
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" "${window_size[@]}"
-eventually button_is_drawn
-! shows $card "${probe[@]}" || fail "the card shows before the click"
-eventually click_opens_card
+eventually asks
+eventually click_answers
 
 kill -TERM $game
 wait $game || fail "the game ended with status $?"
+
+printf '%s\n' 'expect screen /buttons/name=AcceptBtn absent' 'expect saved /record/sessionCount 1' \
+    'expect saved /record/lastApplicationQuitTime > 0' |
+    "$build/quillo-drive" --strict --data "$XDG_DATA_HOME/quillo" >"$scratch/answers" ||
+    fail "the second launch: $(<"$scratch/answers")"

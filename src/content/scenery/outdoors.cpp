@@ -4,6 +4,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "game/core/config/theme_profile.h"
 
 #include <map>
 
@@ -95,17 +96,15 @@ Camera& AddGameCamera(Object& parent, Vec3 feet)
     return camera;
 }
 
-void UseDaylight()
+ThemeProfile DaylightTheme()
 {
     constexpr Int2 kPanoramaSize{1024, 512};
     const auto panorama = std::make_shared<Texture>(kPanoramaSize, [=] { return PaintSky(kPanoramaSize); });
     panorama->wrap = Texture::Wrap::Repeat;
-
-    Environment& environment = Environment::Current();
-    environment.lighting = {};
-    environment.fog = {.isEnabled = true, .color = kHaze, .start = 62, .end = 260};
-    environment.sky = PanoramaSky(panorama, {0.125f, 0.5f});
+    return {PanoramaSky(panorama, {0.125f, 0.5f}), true, kHaze, 62, 260};
 }
+
+void UseDaylight() { DaylightTheme().Apply(); }
 
 Material ColorGrade()
 {

@@ -8,6 +8,7 @@ class Camera;
 class MeshRenderer;
 class Object;
 struct Material;
+struct ThemeProfile;
 }  // namespace Quillo
 
 /// What every city stands in: the sea, the daylight, and the lens that it is seen through.
@@ -31,7 +32,9 @@ Vec3 CameraOffset();
 /// A camera with the game's lens and pitch, placed as for a player at `feet`.
 Camera& AddGameCamera(Object& parent, Vec3 feet = {});
 
-/// Sets the environment's light, haze and sky.
+/// The haze and the sky.
+ThemeProfile DaylightTheme();
+/// For a scene without the game's ThemeManager.
 void UseDaylight();
 /// The material of the game's own ScreenEffect: a little more colour, and cooler corners.
 Material ColorGrade();

@@ -10,9 +10,12 @@
 #include <vector>
 
 namespace Quillo {
-class ASceneManager;
 class Canvas;
-}  // namespace Quillo
+}
+
+namespace Quillo::Scene {
+class ASceneManager;
+}
 
 namespace Quillo::UI {
 
@@ -88,8 +91,8 @@ public:
     void OpenProcessingPopup(std::string_view message);
     void CloseProcessingPopup();
 
-    ASceneManager* SceneManager() const { return m_sceneManager; }
-    void SetSceneManager(Handle<ASceneManager> sceneManager) { m_sceneManager = sceneManager; }
+    Scene::ASceneManager* SceneManager() const { return m_sceneManager; }
+    void SetSceneManager(Handle<Scene::ASceneManager> sceneManager) { m_sceneManager = sceneManager; }
     Canvas* GetCanvas() const { return m_canvas; }
     AUIPanel* CurrentPanel() const { return m_currentPanel; }
     AUIPanel* RootPanel() const { return m_rootPanel; }
@@ -131,7 +134,7 @@ private:
     Handle<AUIPanel> m_currentPanel;
     Handle<AUIPanel> m_rootPanel;
     Handle<AUIPopup> m_activePopup;
-    Handle<ASceneManager> m_sceneManager;
+    Handle<Scene::ASceneManager> m_sceneManager;
     Handle<Canvas> m_canvas;
 };
 

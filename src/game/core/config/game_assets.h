@@ -6,6 +6,7 @@
 #include "game/activities/buffs/buff.h"
 #include "game/activities/objectives/objective_info.h"
 #include "game/activities/tutorial/tutorial_chapter.h"
+#include "game/core/config/theme_profile.h"
 #include "game/core/config/unlockable_content.h"
 
 namespace Quillo {
@@ -21,15 +22,6 @@ class TutorialManager;
 class UnlockConditionDisplay;
 class WorkerCharacter;
 struct GameConfig;
-
-/// The sky and the fog.
-struct ThemeProfile {
-    Material skybox;
-    bool enableFog = false;
-    Color fogColor = kBlack;
-    float fogStartDistance = 0;
-    float fogEndDistance = 0;
-};
 
 struct GangInfo {
     std::string gangName;

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"
+#include "game/core/app/main_scene_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
 
@@ -17,6 +18,11 @@ namespace {
 constexpr float kFadeTime = 0.3f;
 
 }  // namespace
+
+MainSceneManager* MainSceneUIManager::SceneManager() const
+{
+    return dynamic_cast<MainSceneManager*>(AUIManager::SceneManager());
+}
 
 void MainSceneUIManager::OnCreate()
 {

@@ -1,0 +1,118 @@
+#include "content/boot/init_scene.h"
+#include "content/kit/ui.h"
+#include "content/screens/sort_order.h"
+#include "engine/base/random.h"
+#include "engine/canvas/icons.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/core/app/scene_loading.h"
+#include "game/core/config/build_infos.h"
+#include "game/ui/fades/scale_repeat_fade.h"
+#include "game/ui/gdpr_popup.h"
+
+namespace Quillo::Content {
+namespace {
+
+constexpr Color kDusk = Color::Hex(0x4B3FB5);
+constexpr Color kSunset = Color::Hex(0xFF8F6B);
+
+void BuildConsentQuestion(Object& root, const std::string& privacyAddress)
+{
+    Ui::Place(root, Ui::Filling());
+    Ui::AddDimmer(root);
+    Object& body = Ui::AddDialog(root, "Your privacy", Ui::kBlue, Ui::Centered({920, 1300})).body;
+    Ui::AddIcon(body, "shield", Ui::Pinned(Anchor::kTop, {0, -10}, Vec2(300)));
+    Ui::AddText(body,
+                "Quillo is free thanks to videos that you can choose to watch. May our partners use data from this "
+                "device to pick them for you? You can play either way.",
+                Ui::kBody.Sized(46), Ui::TopBand(320, 400));
+
+    auto& popup = root.Add<UI::GDPRPopup>();
+    constexpr Vec2 kAnswerSize{390, 160};
+    popup.m_privacyPolicyLink = privacyAddress;
+    popup.m_privacyPolicyLinkButton = Ui::AddButton(body, "PrivacyPolicyBtn", Ui::kBlue, "Privacy policy",
+                                                    Ui::Pinned(Anchor::kBottom, {0, 200}, {560, Ui::kTouchSize}));
+    popup.m_declineButton =
+        Ui::AddButton(body, "DeclineBtn", Ui::kRed, "Decline", Ui::Pinned(Anchor::kBottomLeft, {}, kAnswerSize));
+    popup.m_acceptButton =
+        Ui::AddButton(body, "AcceptBtn", Ui::kGreen, "Accept", Ui::Pinned(Anchor::kBottomRight, {}, kAnswerSize));
+}
+
+void AddWindows(Object& tower, Vec2 size, RandomGenerator& random)
+{
+    constexpr Vec2 kPitch{46, 64};
+    const Int2 count((size - Vec2(30, 60)) / kPitch);
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 offset = Vec2(float(column) - float(count.x - 1) / 2, -float(row + 1)) * kPitch;
+            const float alpha = random.Value() < 0.4f ? 0.9f : 0.1f;
+            Ui::AddBox(tower, "Window", Palette::kLamplight.WithAlpha(alpha), {.radius = 5},
+                       Ui::Astride(Anchor::kTop, offset, {24, 34}));
+        }
+    }
+}
+
+void AddSkyline(Object& screen, Color color, Vec2 heights, bool isLit, RandomGenerator& random)
+{
+    for (float left = -40; left < Screen::kWidth;) {
+        const Vec2 size{random.Range(130.0f, 210.0f), random.Range(heights.x, heights.y)};
+        Object& tower =
+            Ui::AddBox(screen, "Tower", color, {.radius = 14}, Ui::Pinned(Anchor::kBottomLeft, {left, -20}, size))
+                .GetObject();
+        Ui::AddBox(tower, "Roof", color, {.radius = 10},
+                   Ui::Astride(Anchor::kTop, {}, {size.x * random.Range(0.2f, 0.6f), 70}));
+        if (isLit)
+            AddWindows(tower, {size.x, size.y - 380}, random);
+        left += size.x - 6;
+    }
+}
+
+void AddBackdrop(Object& screen)
+{
+    RandomGenerator random(7);
+    Ui::AddBox(screen, "Sky", kDusk, {}).m_blocksPointer = true;
+    Ui::AddGlow(screen, kSunset, Ui::Astride(Anchor::kBottom, {0, 600}, {2800, 2200}));
+    AddSkyline(screen, Color::Hex(0x6A3F9E), {720, 980}, false, random);
+    AddSkyline(screen, Palette::kInk, {520, 800}, true, random);
+}
+
+void AddPulse(Object& parent, const Ui::Spot& spot)
+{
+    Object& ring =
+        Ui::AddBox(parent, "Pulse", Palette::kGold, {.radius = Ui::kRound, .outline = 14, .isHollow = true}, spot)
+            .GetObject();
+    auto& pulse = ring.Add<ScaleRepeatFade>();
+    pulse.m_group = ring.Add<CanvasGroup>();
+    pulse.m_scale = 1.5f;
+}
+
+}  // namespace
+
+void AddLoadingScreen(Object& parent, const std::string& privacyAddress)
+{
+    Object& root = parent.AddChild("SceneLoading");
+    auto& loading = root.Add<SceneLoading>();
+    loading.gdprPopup = {"GDPRPopup", [=](Object& popup) { BuildConsentQuestion(popup, privacyAddress); }};
+
+    // Sees nothing, so that no time goes into drawing a world behind the screen.
+    loading.m_camera = root.AddChild("Camera");
+    loading.m_camera->Add<Camera>().m_layers = {};
+
+    loading.m_canvasGroup = Ui::AddLayer(Ui::AddCanvas(root, "Canvas", SortOrder::kLoading), "Screen");
+    Object& screen = loading.m_canvasGroup->GetObject();
+    AddBackdrop(screen);
+
+    const Ui::Spot badge = Ui::Centered(Vec2(560), {0, 480});
+    AddPulse(screen, badge);
+    Ui::AddBox(screen, "Badge", Palette::kGold,
+               {.radius = Ui::kRound, .outline = 14, .outlineColor = Palette::kInk, .lip = 22, .gradient = 0.3f},
+               badge);
+    loading.m_logoImage = Ui::AddIcon(screen, {}, Ui::Centered(Vec2(500), {0, 500}));
+    loading.m_androidLogo = Icons::Get("logo");
+    Ui::AddText(screen, kProductName, Ui::kDisplay.Sized(280), Ui::Centered({1000, 320}, {0, 90}));
+
+    loading.m_loadingFillImage = Ui::AddGauge(screen, "Progress", Ui::kGreen, Ui::BottomBand(240, 70, 140));
+    Ui::AddText(screen, "Casing the joint...", Ui::kCaption, Ui::BottomBand(150, 70));
+}
+
+}  // namespace Quillo::Content

@@ -1,0 +1,45 @@
+#include "content/boot/main_scene.h"
+
+#include "content/screens/fades.h"
+#include "content/screens/main_interface.h"
+#include "game/activities/achievements/achievement_manager.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/app/game_manager.h"
+#include "game/core/app/main_scene_manager.h"
+#include "game/core/app/theme_manager.h"
+#include "game/core/config/game_assets.h"
+#include "game/core/notifications/local_notification_manager.h"
+#include "game/presentation/effects/fx_manager.h"
+#include "game/ui/main_scene/main_scene_ui_manager.h"
+
+namespace Quillo::Content {
+namespace {
+
+/// On an object of its own, as a singleton needs.
+template <class T>
+T& AddManager(Object& root)
+{
+    return root.AddChild(TypeName(typeid(T))).Add<T>();
+}
+
+void AddManagers(Object& root)
+{
+    AddManager<Scene::MainScene::MainSceneManager>(root).gameManager = AddManager<GameManager>(root);
+    AddManager<ThemeManager>(root);
+    AddManager<LocalNotificationManager>(root);
+    AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
+}
+
+void AddPresentation(Object& root) { AddManager<FXManager>(root); }
+
+void AddInterface(Object& root)
+{
+    root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
+    AddFades(root);
+}
+
+}  // namespace
+
+std::vector<Scenes::Step> MainSceneSteps() { return {AddManagers, AddPresentation, AddInterface}; }
+
+}  // namespace Quillo::Content

@@ -1,0 +1,48 @@
+#include "content/screens/main_interface.h"
+
+#include "content/kit/ui.h"
+#include "content/screens/sort_order.h"
+#include "game/ui/main_scene/game_panel.h"
+#include "game/ui/processing_popup.h"
+
+namespace Quillo::Content {
+
+using namespace Scene::MainScene::UI;
+
+namespace {
+
+GamePanel& AddGamePanel(Object& layer)
+{
+    auto& panel = Ui::AddNode(layer, "GamePanel").Add<GamePanel>();
+    Ui::AddContainer(panel, "Container");
+    return panel;
+}
+
+Label& AddFrameCounter(Object& canvas)
+{
+    Label& label = Ui::AddText(canvas, "", Ui::kCaption, Ui::Pinned(Anchor::kBottom, {0, Ui::kSafeBottom}, {240, 60}));
+    label.GetObject().SetActive(false);
+    return label;
+}
+
+}  // namespace
+
+MainSceneUIManager& AddMainInterface(Object& parent)
+{
+    Object& canvas = Ui::AddCanvas(parent, "Interface", SortOrder::kInterface);
+    auto& ui = canvas.Add<MainSceneUIManager>();
+
+    ui.m_panelCanvasGroup = Ui::AddLayer(canvas, "Panels");
+    Object& panels = ui.m_panelCanvasGroup->GetObject();
+    ui.m_panels.emplace_back(AddGamePanel(panels));
+
+    ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
+
+    ui.m_popUpCanvasGroup = Ui::AddLayer(canvas, "Popups");
+
+    ui.m_fpsLabel = AddFrameCounter(canvas);
+    ui.m_processingPopup = Ui::AddProcessingOverlay(canvas);
+    return ui;
+}
+
+}  // namespace Quillo::Content

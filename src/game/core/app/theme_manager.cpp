@@ -1,0 +1,21 @@
+#include "game/core/app/theme_manager.h"
+
+#include "game/core/app/application_manager.h"
+#include "game/core/app/game_manager.h"
+#include "game/core/config/game_assets.h"
+#include "game/core/save/game_datas.h"
+
+namespace Quillo {
+
+void ThemeManager::OnCreate() { GameManager::onLevelLoaded.Add(this, &ThemeManager::SetupTheme); }
+
+void ThemeManager::SetupTheme()
+{
+    const ThemeProfile* theme = ApplicationManager::Assets().Theme(ApplicationManager::Datas().totalLevelDoneCount());
+    if (!theme)
+        return;
+    theme->Apply();
+    onSetupTheme.Raise(*theme);
+}
+
+}  // namespace Quillo
