@@ -129,7 +129,17 @@ void PushButton::SetAdButton(bool adButton)
         ApplicationManager::onRewardedVideoAvailabilityChange.AddIfAbsent(this, &PushButton::RefreshAdState);
 }
 
-void PushButton::RefreshAdState() { UpdateInteractableState(); }
+void PushButton::UpdateIsAdAvailable()
+{
+    // Every ad button asks about this one placement, whichever it goes on to show.
+    m_isAdAvailable = ApplicationManager::CanWatchRewardedVideo("RV_WinPanel_GaugeMultiplyReward");
+}
+
+void PushButton::RefreshAdState()
+{
+    UpdateIsAdAvailable();
+    UpdateInteractableState();
+}
 
 void PushButton::OnPointerDown(const Pointer&)
 {
