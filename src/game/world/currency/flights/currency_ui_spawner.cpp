@@ -1,0 +1,81 @@
+#include "game/world/currency/flights/currency_ui_spawner.h"
+
+#include "engine/base/random.h"
+#include "engine/canvas/image.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/time.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/game_assets.h"
+
+namespace Quillo {
+namespace {
+
+constexpr float kWidestBow = 1.0f / 20;  ///< Of the screen's height.
+
+/// 0 at both ends of the way and 1 in its middle.
+float Bow(float progress)
+{
+    return progress <= 0.5f ? Eased(Ease::OutSine, 2 * progress) : 1 - Eased(Ease::InQuart, 2 * progress - 1);
+}
+
+}  // namespace
+
+std::optional<Vec2> CurrencyUISpawner::GetCurrencyUIPosition(Currency::Type /*currencyType*/) { return {}; }
+
+void CurrencyUISpawner::Init(Currency currency, const FollowingUtility& worldTarget, bool isSpending,
+                             ScreenLanding onSpawnDone)
+{
+    m_currency = currency;
+    m_targetPosition = worldTarget;
+    m_isSpending = isSpending;
+    m_transition = 0;
+    m_onSpawnDone = std::move(onSpawnDone);
+    m_image->m_sprite = ApplicationManager::Assets().currencyAssetDictionary.At(currency.type).sprite;
+
+    const float widest = Screen::Size().y * kWidestBow;
+    m_randomOffset = {0, Random().Range(-widest, widest)};
+    StartRoutine(FlyCR());
+}
+
+Routine CurrencyUISpawner::FlyCR()
+{
+    Place();
+    co_await NextFrame();
+    while (m_transition < m_animationTime) {
+        m_transition += Time::Delta();
+        Place();
+        co_await NextFrame();
+    }
+    Land();
+}
+
+void CurrencyUISpawner::Place()
+{
+    const Vec2 world = m_targetPosition.GetPosition();
+    const Vec2 counter = GetCurrencyUIPosition(m_currency.type).value_or(world);
+    const float progress = Eased(m_isSpending ? m_animationEaseFromUI : m_animationEaseToUI,
+                                 FlightProgress(m_transition, m_animationTime));
+    const Vec2 straight = m_isSpending ? Lerp(counter, world, progress) : Lerp(world, counter, progress);
+    GetTransform().SetPosition(Vec3(straight + m_randomOffset * Bow(progress), 0));
+}
+
+void CurrencyUISpawner::Land() { CurrencyUISpawnerPool::Arrive(*this, std::exchange(m_onSpawnDone, {}), m_currency); }
+
+void CurrencyUISpawnerPool::Spawn(Currency::Type type, uint64_t amount, const FollowingUtility& position,
+                                  bool isSpending, ScreenLanding onSpawnDone)
+{
+    if (CurrencyUISpawner* icon = CurrencyUISpawner::GetCurrencyUIPosition(type) ? TakePiece() : nullptr)
+        icon->Init({type, amount}, position, isSpending, std::move(onSpawnDone));
+    else
+        onSpawnDone({type, amount});
+}
+
+RoutineHandle CurrencyUISpawnerPool::SpawnCurrency(Currency::Type type, uint64_t amount,
+                                                   const FollowingUtility& position, bool isSpending,
+                                                   ScreenLanding onSpawnDone, PieceDeparture onUniqueSpawn)
+{
+    return StartSplit(amount, std::move(onUniqueSpawn),
+                      [=](uint64_t piece) { Spawn(type, piece, position, isSpending, onSpawnDone); });
+}
+
+}  // namespace Quillo

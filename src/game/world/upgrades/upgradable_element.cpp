@@ -1,0 +1,55 @@
+#include "game/world/upgrades/upgradable_element.h"
+
+#include "engine/scene/time.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/game_config.h"
+#include "game/core/save/game_datas.h"
+
+namespace Quillo {
+namespace {
+
+constexpr int kFirstChapterWithUpgrades = 3;
+constexpr int kFirstObjectiveWithUpgrades = 4;
+
+float TimeToOpenPopup() { return ApplicationManager::Config().idleArcade.timeToOpenUpgradePopup; }
+
+}  // namespace
+
+bool UpgradableElement::CanShowPopup() const
+{
+    const GameDatas& datas = ApplicationManager::Datas();
+    if (ApplicationManager::Config().idleArcade.useObjectiveSystem)
+        return datas.objectiveIndex() >= kFirstObjectiveWithUpgrades;
+    return datas.TutorialChapterIndex() >= kFirstChapterWithUpgrades || datas.haveCompleteTutorial();
+}
+
+void UpgradableElement::TryShowPopup()
+{
+    if (!CanShowPopup()) {
+        ResetPopupTimer();
+    } else if (!m_hasAskedForPopup) {
+        SetPopupTimer(m_popupTimer - Time::Delta());
+        if (m_hasAskedForPopup)
+            onPopupShouldShow.Raise(*this);
+    }
+}
+
+void UpgradableElement::Upgrade(IUpgradable& upgradable)
+{
+    if (std::ranges::any_of(m_upgradableList, [&](const auto& line) { return line.get() == &upgradable; }))
+        upgradable.Upgrade();
+}
+
+void UpgradableElement::SetPopupTimer(float seconds)
+{
+    m_popupTimer = seconds;
+    m_hasAskedForPopup = seconds <= 0;
+}
+
+void UpgradableElement::ResetPopupTimer()
+{
+    SetPopupTimer(TimeToOpenPopup());
+    m_hasAskedForPopup = false;
+}
+
+}  // namespace Quillo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/render/texture.h"
+#include "engine/scene/template.h"
+#include "game/world/upgrades/upgradable.h"
+
+namespace Quillo {
+
+class AUpgradableDisplay;
+
+namespace UI {
+class InteractiveMarker;
+}
+
+/// A place that offers up to three upgrades, and asks for their popup once the player has stood there a moment.
+class UpgradableElement : public Component {
+public:
+    std::string name;  ///< The popup's title.
+    Sprite sprite;     ///< The popup's picture.
+    Sprite outline;
+    Template<AUpgradableDisplay> upgradableDisplay;     ///< The picture of each of its rows.
+    Handle<UI::InteractiveMarker> m_interactiveMarker;  ///< Optional.
+
+    static inline StaticEvent<UpgradableElement&> onPopupShouldShow;
+    static inline StaticEvent<> onPopupShouldHide;
+
+    /// Not before the tutorial or the objectives have come to upgrades.
+    virtual bool CanShowPopup() const;
+    /// For each physics step that the player spends here. Asks once a stay.
+    virtual void TryShowPopup();
+    virtual void InitUpgradableList() { m_upgradableList.clear(); }
+    /// Ignores a line that is not one of its own.
+    virtual void Upgrade(IUpgradable& upgradable);
+
+    const std::vector<std::unique_ptr<IUpgradable>>& UpgradableList() const { return m_upgradableList; }
+
+    /// Seconds until the popup is asked for. The marker shows them.
+    float PopupTimer() const { return m_popupTimer; }
+    void SetPopupTimer(float seconds);
+
+protected:
+    void ResetPopupTimer();
+
+    std::vector<std::unique_ptr<IUpgradable>> m_upgradableList;
+
+private:
+    float m_popupTimer = 0;
+    bool m_hasAskedForPopup = true;
+};
+
+}  // namespace Quillo
