@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/scene/object.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/save/game_datas.h"
 
