@@ -1,0 +1,139 @@
+#include "engine/scene/scenes.h"
+#include "game/core/app/main_scene_manager.h"
+#include "game/core/notifications/local_notification_manager.h"
+#include "game/ui/fades/fade_manager.h"
+#include "support/game_test.h"
+
+namespace Quillo {
+namespace {
+
+using ApplicationTest = GameTest;
+using Type = Currency::Type;
+
+TEST_F(ApplicationTest, AVideoGivesExactlyOneResultForEachOrderOfReports)
+{
+    Start();
+    auto& scene = *FindInScene<Scene::MainScene::MainSceneManager>();
+    TwinVideo& video = Twins().video;
+    video.m_silent = true;
+
+    using enum RewardedVideoEvent;
+    const std::pair<std::vector<Event<>*>, RewardedVideoEvent> cases[] = {
+        {{&video.onDisplayed, &video.onHidden}, Rewarded},
+        {{&video.onDisplayed, &video.onDisplayFailed, &video.onDisplayed}, Rewarded},
+        {{&video.onDisplayFailed, &video.onHidden}, Failed},
+        {{&video.onHidden, &video.onDisplayed}, Failed},
+    };
+    for (const auto& [reports, expected] : cases) {
+        Frames(2);
+        std::vector<RewardedVideoEvent> results;
+        const Callback<RewardedVideoEvent> record{this, [&](RewardedVideoEvent result) { results.push_back(result); }};
+        ASSERT_TRUE(scene.ShowRewardedVideo(record, "Test"));
+        Frames(2);
+        EXPECT_FALSE(scene.ShowRewardedVideo(record, "Second"));
+        EXPECT_EQ(Time::Scale(), 0);
+        Do(R"(expect screen /texts contains "Loading ad")");
+        for (const Event<>* report : reports)
+            report->Raise();
+        EXPECT_EQ(results, std::vector{expected});
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    Do("network off");
+    EXPECT_FALSE(scene.ShowRewardedVideo({}, "Test"));
+}
+
+TEST_F(ApplicationTest, TheGameLoadsOnceEvenIfTheAdvertisingServiceIsLate)
+{
+    Do("options --strict");
+    Twins().video.m_silent = true;
+    Do("tap DeclineBtn");
+    EXPECT_EQ(Twins().video.m_consent, false);
+    RunFor(1);
+    EXPECT_EQ(Scenes::Current(), "InitScene");
+    Do("start");
+    Twins().video.onInitialized.Raise();
+    Frames(2);
+    EXPECT_FALSE(Scenes::IsLoading());
+}
+
+TEST_F(ApplicationTest, AmountsNeitherWrapNorGoBelowZero)
+{
+    Start();
+    Datas().currentBuffs.Add({60, 60, BuffType::Money});
+    ApplicationManager::AddCurrency(Type::Soft, 50, FeedbackFlags::None);
+    ApplicationManager::AddCurrency(Type::Wallet, 50, FeedbackFlags::None);
+    EXPECT_EQ(ApplicationManager::GetCurrency(Type::Soft), 100);
+
+    ApplicationManager::RemoveCurrency(Type::Wallet, 80, FeedbackFlags::None);
+    EXPECT_EQ(ApplicationManager::GetCurrency(Type::Wallet), 0);
+    EXPECT_EQ(Datas().achievementStats().currencySpent.At(Type::Wallet), 50);
+
+    ApplicationManager::AddCurrency(Type::Soft, UINT64_MAX / 2 + 1, FeedbackFlags::None);
+    ApplicationManager::RemoveAllLootCurrencys();
+    Do("relaunch");
+    EXPECT_EQ(ApplicationManager::GetCurrency(Type::Soft), UINT64_MAX);
+}
+
+TEST_F(ApplicationTest, TimeAwayIsCountedAndNeverNegative)
+{
+    Start();
+    EXPECT_EQ(*ApplicationManager::timeSinceLastAppQuit, 0);
+    Do("away 600");
+    EXPECT_NEAR(*ApplicationManager::timeSinceLastAppQuit, 600, 2);
+    Do("relaunch 3600");
+    Do("start");
+    EXPECT_NEAR(*ApplicationManager::timeSinceLastAppQuit, 3600, 2);
+    EXPECT_FALSE(*ApplicationManager::newDay);
+    EXPECT_EQ(Datas().sessionCount(), 2);
+
+    Do("options --utc 1000000000");
+    Do("relaunch");
+    Do("start");
+    EXPECT_EQ(*ApplicationManager::timeSinceLastAppQuit, 0);
+    EXPECT_TRUE(*ApplicationManager::newDay);
+}
+
+TEST_F(ApplicationTest, EveryCityHasItsGangUntilItIsClaimed)
+{
+    Start(R"(--save {"currentGangInCitiesDictionnary":{"keys":[7,0],"values":[{},{"gangIndexes":[0]}]}})");
+    EXPECT_TRUE(Datas().IsCityClaimed(0, 0));
+    EXPECT_FALSE(Datas().IsCityClaimed(0, 1));
+    Datas().ChangeCityGangIndex(0, 1, 0);
+    Datas().ChangeCityGangIndex(0, -1, 0);
+    EXPECT_TRUE(Datas().IsCityClaimed(0, 1));
+    EXPECT_FALSE(Datas().IsCityClaimed(0, -1));
+}
+
+TEST_F(ApplicationTest, RemindersWaitWhileOffAndReplaceThoseOfTheLastLaunch)
+{
+    Start(R"(--save {"enableNotifications":false})");
+    EXPECT_TRUE(Twins().notifications.Pending().empty());
+    Datas().enableNotifications.Set(true);
+    ASSERT_EQ(Twins().notifications.m_scheduled.size(), 3);
+    EXPECT_GT(Twins().notifications.m_scheduled[0].fireTime, Twins().notifications.m_scheduled[2].fireTime);
+
+    Do("relaunch 60");
+    Do("start");
+    LocalNotificationManager::PrepareWarehouseNotif();
+    LocalNotificationManager::PrepareWarehouseNotif();
+    EXPECT_EQ(Twins().notifications.Pending().size(), 4);
+    Datas().enableNotifications.Set(false);
+    Datas().enableNotifications.Set(true);
+    EXPECT_TRUE(Twins().notifications.Pending().empty());
+}
+
+TEST_F(ApplicationTest, AFadeBegunByAnothersCallbackRunsAndAnInterruptedOneIsSilent)
+{
+    Start();
+    const BaseFadeEffect& layer = *FadeManager::Instance()->m_fadeEffect;
+    std::string calls;
+    FadeManager::FadeIn(1, {this, [&] { calls += "interrupted "; }});
+    FadeManager::FadeOut(0.1f, {this, [&] { FadeManager::FadeIn(0.1f, {this, [&] { calls += "covered"; }}); }});
+    RunFor(2);
+    EXPECT_EQ(calls, "covered");
+    EXPECT_TRUE(layer.IsLive());
+}
+
+}  // namespace
+}  // namespace Quillo
