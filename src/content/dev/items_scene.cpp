@@ -29,7 +29,7 @@ void BuildItems(Object& root)
     root.Add<MeshRenderer>(MakeMesh(ground.Build()));
 
     for (const CollectibleType type : ValuesOf<CollectibleType>())
-        CollectibleLook(type).Instantiate(&root.GetTransform(), PlaceOf(7 * kColumns + int(type)) + kUp * 0.6f);
+        CollectibleLook(type).Instantiate(&root, PlaceOf(7 * kColumns + int(type)) + kUp * 0.6f);
 
     root.AddChild("Camera", {0, 23, -19.3f}, {50, 0, 0}).Add<Camera>().m_fieldOfView = 24;
 }

@@ -48,7 +48,7 @@ Model Die()
         Model face;
         if (pips % 2 == 1)
             face.Disc(0.06f, kWhite, 8);
-        for (const Vec2 pair : std::span(pairs, pips / 2))
+        for (const Vec2& pair : std::span(pairs, pips / 2))
             face.Disc(0.06f, kWhite, 8).At(pair.x * 0.15f, 0, pair.y * 0.15f).Ring(2);
         model.Add(face).Along(faces[pips - 1]).At(faces[pips - 1] * (kSide / 2 + 0.004f));
     }

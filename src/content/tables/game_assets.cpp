@@ -1,6 +1,7 @@
 #include "content/tables/game_assets.h"
 
 #include "content/scenery/outdoors.h"
+#include "content/tables/item_tables.h"
 #include "game/world/level.h"
 
 namespace Quillo::Content {
@@ -20,6 +21,7 @@ void AddWorlds(GameAssets& assets)
 GameAssets MakeGameAssets()
 {
     GameAssets assets;
+    AddItemTables(assets);
     AddWorlds(assets);
     assets.themes = {DaylightTheme()};
     return assets;
