@@ -10,6 +10,20 @@ float PositiveDegrees(float radians)
     return degrees < -1e-3f ? degrees + 360 : std::max(degrees, 0.0f);
 }
 
+struct HalfAngle {
+    float sine = 0;
+    float cosine = 1;
+};
+
+HalfAngle HalfAngleOf(float degrees)
+{
+    // Most turns are about one axis, and leave the other two angles at zero.
+    HalfAngle half;
+    if (degrees != 0)
+        sincosf(degrees * (kPi / 360), &half.sine, &half.cosine);
+    return half;
+}
+
 }  // namespace
 
 float Angle(Vec3 from, Vec3 to)
@@ -34,11 +48,11 @@ Quat AngleAxis(float degrees, Vec3 axis)
 
 Quat FromEuler(Vec3 degrees)
 {
-    const Vec3 half = degrees * (kPi / 360);
-    const Vec3 c = glm::cos(half);
-    const Vec3 s = glm::sin(half);
-    return {c.y * c.x * c.z + s.y * s.x * s.z, c.y * s.x * c.z + s.y * c.x * s.z, s.y * c.x * c.z - c.y * s.x * s.z,
-            c.y * c.x * s.z - s.y * s.x * c.z};
+    const auto [sx, cx] = HalfAngleOf(degrees.x);
+    const auto [sy, cy] = HalfAngleOf(degrees.y);
+    const auto [sz, cz] = HalfAngleOf(degrees.z);
+    return {cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+            cy * cx * sz - sy * sx * cz};
 }
 
 Vec3 ToEuler(Quat rotation)

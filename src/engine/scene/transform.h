@@ -51,7 +51,7 @@ public:
     void SetForward(Vec3 direction, Vec3 up = kUp);
     void LookAt(Vec3 point, Vec3 up = kUp) { SetForward(point - Position(), up); }
     /// Turns about the object's own axes.
-    void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(m_localRotation * FromEuler(degrees))); }
+    void Rotate(Vec3 degrees);
 
     Vec3 PointToWorld(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     Vec3 PointToLocal(Vec3 world) const { return PointToLocal(world, Vec3(0)); }
