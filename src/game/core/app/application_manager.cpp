@@ -17,6 +17,7 @@
 #include "game/core/helpers/version_handler.h"
 #include "game/core/save/game_datas.h"
 #include "game/presentation/sound/sound_manager.h"
+#include "game/world/currency/currency_transations.h"
 
 namespace Quillo {
 namespace {
@@ -180,6 +181,7 @@ void ApplicationManager::OnDestroy() { m_gameDatas->SaveDatas(); }
 
 void ApplicationManager::SaveOnLeaving()
 {
+    CurrencyTransations::SettleAllFlights();
     if (utcInitialized)
         m_gameDatas->lastApplicationQuitTime.Set(UtcTime());
     m_gameDatas->SaveDatas();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/check.h"
 #include "engine/base/handle.h"
 
 #include <string>
@@ -22,6 +23,15 @@ public:
     virtual int GetUpgradeProgress() const = 0;
     /// Cash for the next purchase.
     virtual uint64_t GetUpgradablePrice() const = 0;
+
+    /// A line of another kind is a checked failure.
+    template <class Line>
+    Line& As()
+    {
+        Line* line = dynamic_cast<Line*>(this);
+        Check(line, "an upgrade line of the wrong kind");
+        return *line;
+    }
 };
 
 }  // namespace Quillo

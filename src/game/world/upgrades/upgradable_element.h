@@ -8,6 +8,7 @@
 namespace Quillo {
 
 class AUpgradableDisplay;
+class Collider;
 
 namespace UI {
 class InteractiveMarker;
@@ -40,6 +41,8 @@ public:
     void SetPopupTimer(float seconds);
 
 protected:
+    static bool IsPlayer(const Collider& collider);
+    Int2 TilePosition() const;
     void ResetPopupTimer();
 
     std::vector<std::unique_ptr<IUpgradable>> m_upgradableList;
