@@ -1,4 +1,5 @@
 #include "engine/base/saturate.h"
+#include "game/activities/buffs/buff_manager.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/save/game_datas.h"
@@ -16,12 +17,6 @@ void GiveFeedback(FeedbackFlags flags, const SoundInfo* sound)
         HapticPlayer::PlayGlobalHaptic(HapticType::LightImpact);
 }
 
-bool HasMoneyBuff()
-{
-    const ObservedList<Buff>& buffs = ApplicationManager::Datas().currentBuffs;
-    return std::ranges::find(buffs, BuffType::Money, &Buff::buffType) != buffs.end();
-}
-
 }  // namespace
 
 uint64_t ApplicationManager::GetCurrency(Currency::Type type) { return Datas().currencyDictionary().ValueOr(type); }
@@ -32,7 +27,7 @@ void ApplicationManager::AddCurrency(Currency::Type type, uint64_t value, Feedba
         return;
     const bool isCash = type == Currency::Type::Soft;
     GiveFeedback(flags, isCash ? SoundKeys::UI::CurrencyGain : SoundKeys::UI::Collect);
-    if (isCash && HasMoneyBuff())
+    if (isCash && BuffManager::HasBuffOfType(BuffType::Money))
         value = SaturatingMultiply(value, 2);
 
     Datas().currencyDictionary()[type] = SaturatingAdd(GetCurrency(type), value);

@@ -1,0 +1,37 @@
+#include "game/ui/displays/ui_follower.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+namespace Quillo {
+
+std::optional<Vec2> IndicatorsUtilities::WorldToUI(Vec3 position)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const Vec3 point = camera->WorldToScreen(position);
+    return point.z != 0 ? std::optional(Vec2(point)) : std::nullopt;
+}
+
+void UIFollower::UpdateFollow(bool instant)
+{
+    if (!transformToFollow)
+        return;
+
+    Vec3 at = transformToFollow->Position();
+    if (!instant) {
+        at = {lerpX ? Smooth(at.x, m_lastX) : at.x, lerpY ? Smooth(at.y, m_lastY) : at.y,
+              lerpZ ? Smooth(at.z, m_lastZ) : at.z};
+    }
+    if (const std::optional<Vec2> point = IndicatorsUtilities::WorldToUI(at + m_worldOffset))
+        GetTransform().SetPosition({*point + m_pixelOffset, 0});
+}
+
+float UIFollower::Smooth(float current, std::optional<float>& last) const
+{
+    last = Lerp(last.value_or(current), current, m_lerpSpeed);
+    return *last;
+}
+
+}  // namespace Quillo
