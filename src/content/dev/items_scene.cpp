@@ -31,7 +31,7 @@ void BuildItems(Object& root)
     for (const CollectibleType type : ValuesOf<CollectibleType>())
         CollectibleLook(type).Instantiate(&root, PlaceOf(7 * kColumns + int(type)) + kUp * 0.6f);
 
-    root.AddChild("Camera", {0, 23, -19.3f}, {50, 0, 0}).Add<Camera>().m_fieldOfView = 24;
+    root.AddChild("Camera", {0, 23, -19.3f}, {50, 0, 0}).Add<Camera>().m_fieldOfView = 27;
 }
 
 const DevScene kItems("items", BuildItems);

@@ -7,13 +7,19 @@ namespace {
 using namespace Palette;
 
 constexpr Color kPink = Color::Hex(0xFF5FA2);
-constexpr Color kDiamond = Color::Hex(0x9FEBFF);
+constexpr Color kDiamond = Color::Hex(0x5CD2FF);
 constexpr float kGleam = 0.25f;
 
 /// A cut stone of radius 1, with its table up.
 Part AddStone(Model& model, Color color, int sides)
 {
-    return model.Lathe({{0, -0.9f}, {1, 0}, {0.6f, 0.45f}, {0, 0.45f}}, color, sides).Faceted().Glow(0.35f);
+    return model.Lathe({{0, -0.9f}, {1, 0}, {0.6f, 0.45f}, {0, 0.45f}}, color, sides)
+        .Faceted()
+        .PaintFaces([=](Vec3 at) {
+            const float light = at.y > 0.4f ? 0.6f : at.y > 0 && at.x < 0 ? 0.3f : 0;
+            return color * (1 - light) + kWhite * light;
+        })
+        .Glow(0.2f);
 }
 
 }  // namespace
@@ -21,7 +27,7 @@ Part AddStone(Model& model, Color color, int sides)
 Model Gem()
 {
     Model model;
-    AddStone(model, Color::Hex(0xD45CFF), 8).Scale(0.24f, 0.17f, 0.24f);
+    AddStone(model, Color::Hex(0xC044F5), 8).Scale(0.25f, 0.14f, 0.25f);
     return model;
 }
 
@@ -48,11 +54,8 @@ Model Bracelet()
 {
     Model model;
     model.Torus(0.18f, 0.045f, kGold, 8, 4).Glow(kGleam);
-    const Color stones[] = {kDanger, kCash, kRare, kEpic};
-    for (int stone = 0; stone < 4; ++stone) {
-        const float angle = Radians(45 + 90 * float(stone));
-        AddStone(model, stones[stone], 4).Scale(0.1f).At(0.19f * std::sin(angle), 0.025f, 0.19f * std::cos(angle));
-    }
+    AddStone(model, kDanger, 6).Scale(0.13f, 0.08f, 0.13f).At(0, 0.03f, -0.17f);
+    AddStone(model, kCash, 4).Scale(0.08f).At(0.19f, 0.03f, -0.02f).MirrorX();
     return model;
 }
 
@@ -116,8 +119,8 @@ Model Necklace()
 Model Ring()
 {
     Model model;
-    model.Torus(0.15f, 0.05f, kGold, 10, 4).At(0, 0, 0.07f).Glow(kGleam);
-    AddStone(model, kDiamond, 6).Scale(0.18f, 0.16f, 0.085f).Pitch(-90).At(0, 0, -0.2f);
+    model.Torus(0.15f, 0.05f, kGold, 10, 4).At(0, 0, -0.08f).Glow(kGleam);
+    AddStone(model, kDiamond, 6).Scale(0.18f, 0.16f, 0.085f).Pitch(90).At(0, 0, 0.2f);
     return model;
 }
 

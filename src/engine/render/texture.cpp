@@ -50,13 +50,18 @@ std::shared_ptr<Texture> Texture::Load(std::string assetName)
 
 std::span<const Color32> Texture::Pixels() const
 {
-    if (m_paint) {
+    if (m_pixels.empty()) {
         std::vector<Color32> painted = m_paint();
         Check(std::ssize(painted) == m_size.x * m_size.y, "a painter must fill its texture exactly");
         m_pixels = std::move(painted);
-        m_paint = nullptr;
     }
     return m_pixels;
+}
+
+void Texture::ReleasePixels() const
+{
+    if (m_paint)
+        m_pixels = std::vector<Color32>();
 }
 
 void Texture::SetPixel(Int2 at, Color color)
@@ -73,6 +78,7 @@ void Texture::SetPixels(Int2 corner, int width, std::span<const Color32> block)
     Check(corner.x >= 0 && corner.y >= 0 && corner.x + width <= m_size.x && corner.y + height <= m_size.y,
           "a block of pixels must fit its texture");
     Pixels();
+    m_paint = nullptr;
     for (int row = 0; row < height; ++row)
         std::copy_n(&block[row * width], width, &m_pixels[(corner.y + row) * m_size.x + corner.x]);
     ++m_version;

@@ -30,6 +30,8 @@ public:
 
     Int2 Size() const { return m_size; }
     std::span<const Color32> Pixels() const;
+    /// Frees the pixels of a picture that was never changed. They are made again if they are read again.
+    void ReleasePixels() const;
     /// A pixel outside the picture is ignored.
     void SetPixel(Int2 at, Color color);
     /// Copies a block of rows, `width` pixels each, to a corner. It must fit.
@@ -39,7 +41,7 @@ public:
 
 private:
     Int2 m_size;
-    mutable Painter m_paint;
+    Painter m_paint;  ///< Empty once the picture has been changed.
     mutable std::vector<Color32> m_pixels;
     uint32_t m_version = 1;
 };

@@ -9,6 +9,7 @@ void Upload(const Texture& texture)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().data());
+    texture.ReleasePixels();
 
     const bool isMipmapped = texture.filter == Texture::Filter::Mipmapped;
     const GLint filter = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
