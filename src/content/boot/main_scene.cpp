@@ -7,6 +7,7 @@
 #include "game/core/app/game_manager.h"
 #include "game/core/app/main_scene_manager.h"
 #include "game/core/app/theme_manager.h"
+#include "game/core/app/touch_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/notifications/local_notification_manager.h"
 #include "game/presentation/effects/fx_manager.h"
@@ -26,6 +27,7 @@ void AddManagers(Object& root)
 {
     AddManager<Scene::MainScene::MainSceneManager>(root).gameManager = AddManager<GameManager>(root);
     AddManager<ThemeManager>(root);
+    AddManager<TouchManager>(root);
     AddManager<LocalNotificationManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }

@@ -2,21 +2,9 @@
 
 #include "content/scenery/outdoors.h"
 #include "content/tables/item_tables.h"
-#include "game/world/level.h"
+#include "content/worlds/world_builder.h"
 
 namespace Quillo::Content {
-namespace {
-
-void AddWorlds(GameAssets& assets)
-{
-    const Template<Level> root{"World", [](Object& world) {
-                                   world.Add<Level>();
-                                   AddSea(world);
-                               }};
-    assets.gameLevels = {{{{root, {1, 2}}}}};
-}
-
-}  // namespace
 
 GameAssets MakeGameAssets()
 {

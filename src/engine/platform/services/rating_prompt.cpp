@@ -30,12 +30,17 @@ void RatingPrompt::Initialize(Rules rules)
         m_settings.SetDouble(kInstalledAt, double(m_clock.UtcSeconds()));
 }
 
+void RatingPrompt::CountEvent()
+{
+    if (const int events = m_settings.GetInt(kEvents); m_rules && events < m_rules->minCustomEvents)
+        m_settings.SetInt(kEvents, events + 1);
+}
+
 void RatingPrompt::Request()
 {
     if (!m_rules || m_open || m_settings.Has(kSettled))
         return;
-    if (const int events = m_settings.GetInt(kEvents); events < m_rules->minCustomEvents)
-        m_settings.SetInt(kEvents, events + 1);
+    CountEvent();
     if (!IsDue())
         return;
     // Noted now, so that ending the game over the dialog counts as "later".

@@ -15,7 +15,7 @@ class SettingsStore;
 class RatingPrompt {
 public:
     struct Rules {
-        int minCustomEvents = 0;          ///< Requests, over all launches, up to the first that may open the dialog.
+        int minCustomEvents = 0;          ///< Over all launches, before the dialog may open.
         float postponeCooldownHours = 0;  ///< From one opening to the next.
         float delayAfterInstallHours = 0;
         float delayAfterLaunchHours = 0;
@@ -31,6 +31,8 @@ public:
 
     void Initialize(Rules rules);
 
+    /// Counts one custom event without asking. Does nothing before `Initialize`.
+    void CountEvent();
     /// Counts one custom event, and opens the dialog if the rules allow it. Does nothing before `Initialize`.
     void Request();
 

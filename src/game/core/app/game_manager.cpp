@@ -1,13 +1,34 @@
 #include "game/core/app/game_manager.h"
 
+#include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
+#include "game/characters/player/player_character.h"
+#include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/config/game_config.h"
 #include "game/core/helpers/utils.h"
 #include "game/core/save/game_datas.h"
+#include "game/presentation/sound/sound_manager.h"
+#include "game/ui/fades/fade_manager.h"
+#include "game/world/currency/currency_transations.h"
 #include "game/world/level.h"
+#include "game/world/tiles/tilemap.h"
+#include "game/world/world_offline_earning_manager.h"
 
 namespace Quillo {
+namespace {
+
+constexpr int kCurrentCameraPriority = 10;
+
+}  // namespace
+
+Handle<PlayerCharacter> GameManager::Player() { return s_instance ? s_instance->m_player : nullptr; }
+
+Handle<Tilemap> GameManager::CurrentTilemap()
+{
+    return s_instance && s_instance->m_currentLevel ? s_instance->m_currentLevel->m_tilemap : nullptr;
+}
 
 void GameManager::OnStart()
 {
@@ -30,7 +51,8 @@ void GameManager::SetTargetLevelAndLoadLevel()
 
 void GameManager::LoadLevelWithIndex(int levelIndex, Callback<> onComplete)
 {
-    StartRoutine(LoadLevelCR(levelIndex, std::move(onComplete)));
+    m_loadSequence.Stop();
+    m_loadSequence = StartRoutine(LoadLevelCR(levelIndex, std::move(onComplete)));
 }
 
 Routine GameManager::LoadLevelCR(int levelIndex, Callback<> onComplete)
@@ -52,6 +74,65 @@ Routine GameManager::LoadLevelCR(int levelIndex, Callback<> onComplete)
     levelLoaded = true;
     onComplete();
     onLevelLoaded.Raise();
+    PlayGameTheme();
+}
+
+void GameManager::GoToWorld(int worldIndex, bool useHelicopterPoint)
+{
+    const std::span levels = ApplicationManager::Assets().Levels();
+    if (levels.empty() || m_loadSequence.IsRunning())
+        return;
+    const int target = HasIndex(levels, worldIndex) ? worldIndex : 0;
+    FadeManager::FadeIn(ApplicationManager::Config().ui.fadeTransitionDuration,
+                        {this, [=, this] { ChangeWorld(target, useHelicopterPoint); }});
+}
+
+void GameManager::ChangeWorld(int worldIndex, bool useHelicopterPoint)
+{
+    LeaveWorld();
+    ApplicationManager::Datas().currentWorldIndex.Set(worldIndex);
+    LoadLevelWithIndex(worldIndex, {this, [=, this] { Arrive(useHelicopterPoint); }});
+}
+
+void GameManager::LeaveWorld()
+{
+    // First, because a landing may unlock a tile, which sounds and writes this world's records.
+    CurrencyTransations::SettleAllFlights();
+    ForgetTheme();
+    SoundManager::Instance()->FreeAllSounds();
+    m_player->SetRidePrefered(false);
+    m_player->m_characterCollider->SetEnabled(false);
+    hideAllPooledElements.Raise();
+    WorldOfflineEarningManager::OnQuitWorld(ApplicationManager::Datas().currentWorldIndex());
+}
+
+void GameManager::Arrive(bool useHelicopterPoint)
+{
+    m_player->m_characterCollider->SetEnabled(true);
+    const Tilemap& tilemap = *CurrentTilemap();
+    const Int2 arrival = useHelicopterPoint ? tilemap.helicopterPoint : tilemap.spawnPoint;
+    ApplicationManager::Datas().playerTilePosition.Set(arrival);
+    onWorldChange.Raise();
+}
+
+void GameManager::InitTutorial()
+{
+    const GameConfig& config = ApplicationManager::Config();
+    GameDatas& datas = ApplicationManager::Datas();
+    if (config.idleArcade.useObjectiveSystem) {
+        datas.haveCompleteTutorial.Set(true);
+        datas.SetTutorialChapterIndex(int(ApplicationManager::Assets().tutorialChapterList.size()));
+    } else if (!config.game.useTutorial) {
+        datas.haveCompleteTutorial.Set(true);
+    }
+}
+
+void GameManager::SetCurrentVirtualCamera(VirtualCamera& camera)
+{
+    if (m_currentVirtualCamera)
+        m_currentVirtualCamera->SetPriority(0);
+    m_currentVirtualCamera = camera;
+    camera.SetPriority(kCurrentCameraPriority);
 }
 
 }  // namespace Quillo

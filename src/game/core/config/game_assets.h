@@ -8,6 +8,7 @@
 #include "game/activities/tutorial/tutorial_chapter.h"
 #include "game/core/config/theme_profile.h"
 #include "game/core/config/unlockable_content.h"
+#include "game/world/world_plan.h"
 
 namespace Quillo {
 
@@ -41,7 +42,7 @@ struct ShopConfig {
 /// A world: how to create it, and what can be known of it without doing so.
 struct LevelAsset {
     Template<Level> root;
-    std::vector<int> cityGangs;  ///< The gang that holds each city in a new game.
+    WorldPlan plan;
 };
 
 /// What stands for the game's enumerations: pictures, texts and templates. The content fills it.

@@ -14,9 +14,9 @@ void AddMissingCities(SavedDatas& record, std::span<const LevelAsset> worlds)
 {
     for (int world = 0; world < std::ssize(worlds); ++world) {
         std::vector<int>& held = record.currentGangInCitiesDictionnary[world].gangIndexes;
-        const std::vector<int>& atFirst = worlds[world].cityGangs;
-        while (held.size() < atFirst.size())
-            held.push_back(atFirst[held.size()]);
+        const std::span cities = worlds[world].plan.Zones(kCityLayer);
+        while (held.size() < cities.size())
+            held.push_back(cities[held.size()].zoneIntValue);
     }
 }
 

@@ -1,0 +1,50 @@
+#include "driver/core/driver.h"
+#include "driver/core/places.h"
+#include "game/characters/player/player_character.h"
+#include "game/core/app/game_manager.h"
+#include "game/world/pickups/collectible.h"
+#include "game/world/tiles/pad/currency_tile_unlocker.h"
+#include "game/world/tiles/tile.h"
+#include "game/world/tiles/tilemap.h"
+
+namespace Quillo::Drive {
+namespace {
+
+Json DescribePad(CurrencyTileUnlocker& pad)
+{
+    constexpr const char* kTypes[] = {"Pay", "Goal", "ComingSoon"};
+    return {{"type", At(kTypes, int(pad.GetCurrencyUnlockerType()))}, {"amount", pad.CurrentAmount()}};
+}
+
+const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
+const PlaceKind<Collectible> kPickups("pickup");
+
+Json OpenTiles(const Tilemap& tilemap)
+{
+    Json open = Json::array();
+    for (const auto& [position, tile] : tilemap.tiles) {
+        if (tile->Appeared())
+            open.push_back({position.x, position.y});
+    }
+    return open;
+}
+
+Json World(Driver& driver, Arguments&)
+{
+    driver.GetPhone().Host();
+    Json answer{{"places", Places::All()}};
+    if (const PlayerCharacter* player = GameManager::Player()) {
+        answer["player"] = Places::Whereabouts(player->GetTransform());
+        answer["player"]["riding"] = player->IsRiding();
+    }
+    if (const Tilemap* tilemap = GameManager::CurrentTilemap()) {
+        answer["index"] = GameManager::Instance()->CurrentLevelIndex();
+        answer["tiles"] = OpenTiles(*tilemap);
+    }
+    return answer;
+}
+
+const Command kWorld("world", World);
+
+}  // namespace
+}  // namespace Quillo::Drive
