@@ -20,13 +20,16 @@ inline constexpr float kTileSize = 9;
 /// the map must outlive it.
 void AddTileModel(Object& model, const WorldMap& map, const MapTile& tile);
 
-/// Gives `colliders` a child with a solid box for each building and prop that stands in the way. The ground is not
+/// Gives `colliders` a child with a solid for each building and prop that stands in the way. The ground is not
 /// among them.
 void AddDressingColliders(Object& colliders, const WorldMap& map, const MapTile& tile);
 
 /// Keeps the quay's kerb only on the sides where there is no land. `isLand` is asked with a step to a neighbour, such
 /// as (1, 0). Until this is first called the kerb runs all round.
 void FitTileKerb(Object& model, const std::function<bool(Int2 step)>& isLand);
+
+/// The looks of all the map's tiles, without the game's rules: for development scenes.
+void AddWorldLook(Object& parent, const WorldMap& map);
 
 /// The tile's colour on the map picture.
 Color TileMapColor(const WorldMap& map, const MapTile& tile);

@@ -1,0 +1,172 @@
+// The ordinary buildings, which take their manner from the city. One with a text has a shop on its ground floor.
+
+#include "content/city/facade.h"
+#include "content/city/roofs.h"
+
+namespace Quillo::Content {
+namespace {
+
+using namespace Palette;
+
+constexpr float kGroundFloor = 2.5f;
+constexpr float kUpperFloor = 1.7f;
+constexpr float kBayWidth = 0.95f;
+
+struct Shell {
+    Vec2 footprint;
+    int storeys = 1;
+
+    float Height() const { return kGroundFloor + kUpperFloor * float(storeys - 1); }
+    /// The middle of that storey's windows.
+    static float WindowHeight(int storey)
+    {
+        return storey == 0 ? 1.35f : kGroundFloor + kUpperFloor * (float(storey) - 0.55f);
+    }
+};
+
+void AddWindowRow(Model& wall, const Prop& prop, float width, int storey)
+{
+    const int bays = int(width / kBayWidth);
+    const float pitch = (width - 0.2f) / float(bays);
+    for (int bay = 0; bay < bays; ++bay) {
+        const bool isLit = Scatter(prop.variant, storey * 8 + bay) < 0.22f;
+        wall.Add(Facade::Window(prop.theme, prop.Accent(), isLit))
+            .At((float(bay) - float(bays - 1) / 2) * pitch, Shell::WindowHeight(storey), 0);
+    }
+}
+
+void AddShopFront(Model& wall, const Prop& prop, float width)
+{
+    const float side = prop.variant % 2 ? 1.0f : -1.0f;
+    const Vec2 display{width - 1.6f, 1.15f};
+    wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).At(side * (width / 2 - 0.68f), 0, 0);
+    wall.Block({display + Vec2(0.18f), 0.12f}, prop.theme.trim).At(-side * 0.55f, 1.1f, -0.04f).Without(kForward);
+    wall.Add(Facade::Pane(display, prop.variant % 3 == 0)).At(-side * 0.55f, 1.1f, -0.105f);
+    for (int i = 0; i < 3; ++i)
+        wall.Block({0.26f, 0.2f + 0.08f * float(i % 2), 0.1f}, prop.Accent(i + 1))
+            .On(-side * 0.55f + float(i - 1) * 0.38f, 0.53f, -0.13f)
+            .Without(kForward)
+            .NoBottom();
+    wall.Add(Facade::Awning(width - 0.2f, prop.Accent(), 0.45f)).At(0, 2.3f, -0.02f);
+
+    const Vec2 board{std::min(width - 0.5f, 2.8f), 0.74f};
+    Model sign = Facade::Signboard(prop.text, board, prop.Accent().Shaded(0.8f), prop.theme.trim);
+    if (prop.IsIn(CityStyle::LasVagos))
+        sign.Add(Facade::Bulbs(board)).At(0, 0, -0.1f);
+    wall.Add(sign).Pitch(14).At(0, 2.7f, -0.24f);
+}
+
+void AddEntrance(Model& wall, const Prop& prop, float width)
+{
+    const Color stone = prop.theme.trim.Shaded(0.88f);
+    wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).Scale(0.9f, 0.95f, 1).At(0, 0.24f, 0);
+    wall.Block({1.1f, 0.24f, 0.32f}, stone).On(0, 0, -0.16f).NoBottom();
+    wall.Block({1.1f, 0.12f, 0.25f}, stone).On(0, 0, -0.44f).NoBottom();
+    if (prop.IsIn(CityStyle::Brokelin)) {
+        wall.Wedge({0.14f, 0.75f, 0.66f}, prop.Wall().Shaded(0.8f)).On(0.6f, 0, -0.33f).MirrorX();
+        wall.Gable({1.25f, 0.3f, 0.3f}, prop.theme.trim).On(0, 2.05f, -0.1f);
+    } else {
+        wall.Box({1.3f, 0.14f, 0.55f}, prop.Accent(), 0.04f).At(0, 2.2f, -0.25f);
+    }
+    wall.Add(Facade::Window(prop.theme, prop.Accent(), false)).Scale(0.9f).At(width / 3 + 0.02f, 1.35f, 0).MirrorX();
+}
+
+void AddFireEscape(Model& wall, const Shell& shell)
+{
+    for (int storey = 2; storey < shell.storeys; ++storey) {
+        const float floor = Shell::WindowHeight(storey) - 0.65f;
+        wall.Block({2, 0.06f, 0.42f}, kIron).At(0, floor, -0.22f);
+        wall.Block({2, 0.05f, 0.05f}, kIron).At(0, floor + 0.45f, -0.42f);
+        wall.Panel({0.04f, 0.45f}, kIron).On(-0.98f, floor, -0.43f).Repeat(8, {0.28f, 0, 0});
+        wall.Beam({-0.7f, floor, -0.25f}, {0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f, kIron);
+    }
+}
+
+void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
+{
+    const float width = shell.footprint.x;
+    const float height = shell.Height();
+    switch (prop.theme.style) {
+    case CityStyle::Brokelin:
+        for (int i = 0; i < 9 * shell.storeys; ++i)
+            wall.Panel({0.3f, 0.11f}, prop.Wall().Shaded(i % 2 ? 0.84f : 1.1f))
+                .At((Scatter(i, prop.variant) - 0.5f) * (width - 0.45f), 0.5f + Scatter(i, 77) * (height - 0.8f),
+                    -0.004f - 0.0003f * float(i));
+        wall.Block({0.13f, 0.2f, 0.1f}, prop.theme.trim)
+            .At(-width * 0.42f, height - 0.13f, -0.05f)
+            .Without(kForward)
+            .Without(kUp)
+            .Repeat(7, {width * 0.14f, 0, 0});
+        AddFireEscape(wall, shell);
+        break;
+    case CityStyle::NewVork:
+        wall.Block({0.2f, height, 0.14f}, prop.theme.trim)
+            .On(width / 2 - 0.06f, 0, -0.03f)
+            .NoBottom()
+            .ShadeFoot()
+            .MirrorX();
+        break;
+    case CityStyle::LasVagos:
+        wall.Block({0.09f, height - 0.4f, 0.09f}, prop.Accent()).On(width / 2 - 0.03f, 0.35f, -0.03f).Glow().MirrorX();
+        wall.Add(Facade::Bulbs({width, 0.001f})).At(0, height + 0.1f, -0.11f);
+        break;
+    case CityStyle::MiamiVisity:
+        if (prop.text.empty() || shell.storeys > 1) {
+            wall.Box({1.5f, 0.5f, 0.26f}, prop.theme.trim, 0.05f).On(0, height, -0.02f);
+            wall.Box({0.8f, 0.85f, 0.32f}, prop.Accent(), 0.05f).On(0, height, -0.02f);
+            wall.Panel({0.07f, 0.6f}, prop.theme.trim).At(-0.2f, height + 0.42f, -0.185f).Repeat(3, {0.2f, 0, 0});
+        }
+        break;
+    }
+}
+
+/// The sides and the back are seldom seen, so they get plain windows.
+Model PlainWall(const Prop& prop, const Shell& shell, float width)
+{
+    Model wall;
+    for (int storey = 0; storey < shell.storeys; ++storey) {
+        wall.Panel({0.68f, 1.05f}, prop.theme.trim).At(width / 4, Shell::WindowHeight(storey), -0.02f).MirrorX();
+        wall.Panel({0.52f, 0.9f}, kGlass.Shaded(0.8f)).At(width / 4, Shell::WindowHeight(storey), -0.03f).MirrorX();
+    }
+    return wall;
+}
+
+void Raise(Prop& prop, const Shell& shell)
+{
+    const auto [width, depth] = std::pair(shell.footprint.x, shell.footprint.y);
+    const float height = shell.Height();
+    prop.Block({width, height, depth}, prop.Wall()).On(0, 0, 0).NoBottom().Without(kUp).ShadeFoot(0.14f, height);
+    prop.Block({width + 0.1f, 0.36f, depth + 0.1f}, Lerp(prop.Wall(), kIron, 0.4f)).On(0, 0, 0).NoBottom();
+    if (shell.storeys > 1)
+        prop.Block({width + 0.14f, 0.12f, depth + 0.14f}, prop.theme.trim).At(0, kGroundFloor - 0.08f, 0).NoBottom();
+
+    Model front;
+    if (prop.text.empty())
+        AddEntrance(front, prop, width);
+    else
+        AddShopFront(front, prop, width);
+    for (int storey = 1; storey < shell.storeys; ++storey)
+        AddWindowRow(front, prop, width, storey);
+    AddOrnament(front, prop, shell);
+    prop.Add(front).At(0, 0, -depth / 2);
+    prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0).MirrorX();
+    prop.Add(PlainWall(prop, shell, width)).Yaw(180).At(0, 0, depth / 2);
+
+    const Color edge = prop.variant % 2 ? prop.theme.trim : Lerp(prop.Wall(), prop.theme.trim, 0.35f);
+    prop.Add(FlatRoof(shell.footprint, edge, Lerp(prop.theme.roof, prop.Wall(), 0.15f))).At(0, height, 0);
+    prop.Add(RoofClutter(prop, shell.footprint)).At(0, height, 0);
+    prop.Solid({width + 0.1f, height, depth + 0.1f});
+}
+
+void Shop(Prop& prop) { Raise(prop, {{3, 2.4f}, 1}); }
+void House(Prop& prop) { Raise(prop, {{3, 2.4f}, 2}); }
+void Tenement(Prop& prop) { Raise(prop, {{3, 2.8f}, 3}); }
+void Tower(Prop& prop) { Raise(prop, {{4.2f, 3}, 3 + prop.variant % 2 + (prop.IsIn(CityStyle::NewVork) ? 2 : 0)}); }
+
+constexpr PropKind kKinds[] = {{"Shop", Shop}, {"House", House}, {"Tenement", Tenement}, {"Tower", Tower}};
+
+}  // namespace
+
+std::span<const PropKind> Buildings() { return kKinds; }
+
+}  // namespace Quillo::Content

@@ -1,0 +1,156 @@
+// The furniture of squares, parks and beaches.
+
+#include "content/city/facade.h"
+#include "content/city/roofs.h"
+
+namespace Quillo::Content {
+namespace {
+
+using namespace Palette;
+
+void Cafe(Prop& prop)
+{
+    prop.Add(Parasol(prop.Accent())).Scale(0.85f, 1, 0.85f);
+    prop.Cylinder(0.42f, 0.06f, kCard, 10, kNoBevel).At(0, 0.65f, 0);
+    prop.Lathe({{0.18f, 0}, {0.06f, 0.1f}, {0.06f, 0.34f}, {0.22f, 0.36f}, {0.2f, 0.44f}, {0, 0.45f}}, prop.Accent(), 7)
+        .At(0.68f, 0, -0.2f)
+        .MirrorX();
+    prop.Post(0.55f);
+}
+
+/// A market stall with boxes of fruit.
+void Stall(Prop& prop)
+{
+    prop.Block({1.9f, 0.7f, 0.9f}, kWood).On(0, 0, 0).NoBottom().ShadeFoot();
+    prop.Block({0.08f, 1.95f, 0.08f}, kDarkWood).On(0.92f, 0, 0.45f).NoBottom().MirrorX();
+    prop.Add(Facade::Awning(2.1f, prop.Accent(), 0.7f)).At(0, 2, 0.55f);
+    const Color fruit[] = {kDanger, kGold, kGrass};
+    for (int i = 0; i < 3; ++i) {
+        const float x = float(i - 1) * 0.6f;
+        prop.Block({0.54f, 0.12f, 0.7f}, kDarkWood).On(x, 0.7f, -0.1f).NoBottom();
+        prop.Dome(Vec3(0.13f), fruit[i], 5)
+            .At(x - 0.12f, 0.82f, -0.28f)
+            .Repeat(2, {0.24f, 0, 0})
+            .Repeat(2, {0, 0, 0.28f});
+    }
+    prop.Solid({1.9f, 1.5f, 1});
+}
+
+void Fountain(Prop& prop)
+{
+    const Color stone = prop.theme.trim;
+    prop.Lathe({{1.35f, 0}, {1.35f, 0.42f}, {1.28f, 0.48f}, {1.12f, 0.48f}, {1.1f, 0.3f}}, stone, 14)
+        .ShadeFoot(0.2f, 0.4f);
+    prop.Disc(1.12f, kWater, 14).At(0, 0.34f, 0).Glow(0.3f);
+    prop.Stroke(CircleOutline(0.82f, 12), 0.09f, kFoam, true).At(0, 0.345f, 0).Glow(0.5f);
+    prop.Lathe({{0.3f, 0.3f}, {0.15f, 0.8f}, {0.58f, 1.1f}, {0.58f, 1.17f}, {0, 1.17f}}, stone, 10);
+    prop.Disc(0.48f, kWater, 10).At(0, 1.175f, 0).Glow(0.3f);
+    prop.Tube({{0, 1.2f, 0}, {0.14f, 1.75f, 0}, {0.45f, 1.7f, 0}, {0.72f, 1.1f, 0}, {0.82f, 0.34f, 0}}, 0.045f, kFoam,
+              4)
+        .Glow(0.6f)
+        .Ring(5);
+    prop.Post(1.3f);
+}
+
+void Pond(Prop& prop)
+{
+    prop.Disc(1.45f, kSand, 14).Scale(1, 1, 0.85f).At(0, 3 * kCoat, 0);
+    prop.Disc(1.25f, kWater, 14).Scale(1, 1, 0.83f).At(0, 4 * kCoat, 0).Glow(0.25f);
+    prop.Disc(0.17f, kLeaves, 7).At(-0.6f, 5 * kCoat, -0.3f).Repeat(2, {0.3f, 0, -0.28f});
+    prop.Ellipsoid({0.22f, 0.15f, 0.16f}, kCard, 6).At(0.35f, 0.08f, 0.1f);
+    prop.Sphere(0.11f, kCard, 6).At(0.2f, 0.28f, 0.1f);
+    prop.Block({0.12f, 0.04f, 0.08f}, kLegendary).At(0.07f, 0.26f, 0.1f);
+    for (int i = 0; i < 5; ++i)
+        prop.Dome({0.24f, 0.2f, 0.2f}, kSteel, 5)
+            .At(AngleAxis(float(i * i) * 13 - 50, kUp) * Vec3(0, 0, 1.2f))
+            .Faceted();
+    prop.Post(1.05f);
+}
+
+void Pool(Prop& prop)
+{
+    prop.Prism(RoundedOutline({2.9f, 2.4f}, 0.5f), 0.14f, prop.theme.trim).On(0, 0, 0).NoBottom();
+    prop.RoundedRect({2.45f, 1.95f}, 0.35f, kWater)
+        .At(0, 0.145f, 0)
+        .Paint([](Vec3 p) { return Lerp(kDeepWater, kWater, 0.7f - p.z * 0.5f); })
+        .Glow(0.4f);
+    prop.Stroke({{-0.9f, -0.5f}, {-0.6f, -0.4f}, {-0.3f, -0.5f}, {0, -0.4f}}, 0.05f, kFoam)
+        .At(0, 0.15f, 0)
+        .Repeat(2, {0.2f, 0, 0.8f});
+    prop.Torus(0.26f, 0.11f, prop.Accent(1), 9, 4).At(0.6f, 0.2f, -0.15f);
+    prop.Tube({{-0.7f, 0.1f, 1.12f}, {-0.7f, 0.6f, 1.05f}, {-0.7f, 0.6f, 0.85f}, {-0.7f, 0.1f, 0.78f}}, 0.035f, kSteel,
+              4)
+        .Repeat(2, {0.4f, 0, 0});
+    prop.Solid({2.7f, 0.8f, 2.2f});
+}
+
+/// Two sun loungers under a parasol.
+void Loungers(Prop& prop)
+{
+    prop.Add(Parasol(prop.Accent())).Scale(0.85f).Pitch(8).At(0, 0, 0.45f);
+    prop.Block({0.6f, 0.2f, 1}, kCard).On(0.55f, 0, -0.35f).NoBottom().MirrorX();
+    prop.Quad({0.42f, 0.9f}, prop.Accent(1)).At(0.55f, 0.205f, -0.35f).MirrorX();
+    prop.Block({0.6f, 0.08f, 0.6f}, prop.Accent(1)).Pitch(-40).At(0.55f, 0.36f, 0.35f).MirrorX();
+    prop.Solid({1.7f, 0.7f, 1.4f}, {0, -0.15f});
+}
+
+void Towel(Prop& prop)
+{
+    Model towel;
+    towel.Quad({0.8f, 1.4f}, prop.Accent()).At(0, 3 * kCoat, 0);
+    towel.Quad({0.8f, 0.14f}, kCard).At(0, 4 * kCoat, -0.48f).Repeat(4, {0, 0, 0.32f});
+    prop.Add(towel).Yaw(float(prop.variant % 3 - 1) * 20);
+    prop.Prism(StarOutline(0.2f, 0.09f), 0.05f, Color::Hex(0xFF8A66)).On(0.75f, 0, -0.4f).NoBottom();
+}
+
+void Surfboards(Prop& prop)
+{
+    for (int i = 0; i < 3; ++i) {
+        Model board;
+        board.Extrude(
+            {{-0.16f, 0}, {0.16f, 0}, {0.25f, 0.8f}, {0.17f, 1.4f}, {0, 1.75f}, {-0.17f, 1.4f}, {-0.25f, 0.8f}}, 0.07f,
+            prop.Accent(i));
+        board.Panel({0.08f, 1.55f}, kCard).On(0, 0, -0.04f);
+        prop.Add(board).Turn(10, 0, float(1 - i) * 7).At(float(i - 1) * 0.5f, -0.05f, 0);
+    }
+    prop.Solid({1.5f, 1.6f, 0.3f});
+}
+
+/// The lines of a half court, with the basket's end towards +x.
+void Court(Prop& prop)
+{
+    prop.Quad({8.2f, 6.2f}, Color::Hex(0x4F9E8E)).At(0, 3 * kCoat, 0);
+    prop.Quad({2.8f, 2.2f}, Color::Hex(0xDE7F56)).At(2.4f, 4 * kCoat, 0);
+    Model lines;
+    lines.Stroke({{-3.8f, -2.8f}, {3.8f, -2.8f}, {3.8f, 2.8f}, {-3.8f, 2.8f}}, 0.08f, kMarking, true);
+    lines.Stroke({{3.8f, -1.1f}, {1, -1.1f}, {1, 1.1f}, {3.8f, 1.1f}}, 0.08f, kMarking);
+    lines.Stroke(CircleOutline(1.1f, 16), 0.08f, kMarking, true).At(1, 0, 0);
+    std::vector<Vec2> arc{{3.8f, 2.4f}};
+    for (int step = 0; step <= 10; ++step)
+        arc.push_back(Vec2(1.4f, 0) + Vec2(-std::sin(kPi * float(step) / 10), std::cos(kPi * float(step) / 10)) * 2.4f);
+    arc.emplace_back(3.8f, -2.4f);
+    lines.Stroke(arc, 0.08f, kMarking);
+    prop.Add(lines).At(0, 5 * kCoat, 0);
+}
+
+/// A painted ring that marks a place for fights.
+void Arena(Prop& prop)
+{
+    const Color paint = Lerp(prop.theme.plaza, prop.Wall(), 0.55f);
+    prop.Disc(3.3f, paint, 24).At(0, 3 * kCoat, 0);
+    prop.Stroke(CircleOutline(3, 24), 0.14f, prop.theme.trim, true).At(0, 4 * kCoat, 0);
+    prop.Polygon(
+            {{-1.1f, -0.9f}, {1.1f, -0.9f}, {1.5f, 0.8f}, {0.65f, 0.15f}, {0, 1.2f}, {-0.65f, 0.15f}, {-1.5f, 0.8f}},
+            Lerp(paint, kGold, 0.7f))
+        .At(0, 4 * kCoat, 0);
+}
+
+constexpr PropKind kKinds[] = {
+    {"Cafe", Cafe},         {"Stall", Stall}, {"Fountain", Fountain},     {"Pond", Pond},   {"Pool", Pool},
+    {"Loungers", Loungers}, {"Towel", Towel}, {"Surfboards", Surfboards}, {"Court", Court}, {"Arena", Arena}};
+
+}  // namespace
+
+std::span<const PropKind> LeisureProps() { return kKinds; }
+
+}  // namespace Quillo::Content
