@@ -105,8 +105,12 @@ Toggle& AddToggle(Object& parent, std::string name, const Spot& spot, bool isOn)
 
 Slider& AddSlider(Object& parent, std::string name, const Spot& spot, float value)
 {
-    Object& root = AddNode(parent, std::move(name), spot);
-    auto& slider = root.Add<Slider>();
+    return DressSlider(AddNode(parent, std::move(name), spot).Add<Slider>(), value);
+}
+
+Slider& DressSlider(Slider& slider, float value)
+{
+    Object& root = slider.GetObject();
     slider.m_fill = AddGauge(root, "Gauge", kGold, Strip(50, kKnobSize / 4));
     slider.m_knob = AddKnob(AddNode(root, "Travel", Strip(0, kKnobSize / 2)), Anchor::kLeft).GetRect();
     slider.SetValueSilently(value);

@@ -23,5 +23,7 @@ inline constexpr Vec2 kToggleSize{200, kTouchSize};
 Toggle& AddToggle(Object& parent, std::string name, const Spot& spot, bool isOn = false);
 /// Give it the height of a touch target; the track is thinner.
 Slider& AddSlider(Object& parent, std::string name, const Spot& spot, float value = 0);
+/// Gives a slider of the game's own that look.
+Slider& DressSlider(Slider& slider, float value = 0);
 
 }  // namespace Quillo::Content::Ui

@@ -1,7 +1,9 @@
 #include "content/screens/main_interface.h"
 
 #include "content/kit/ui.h"
+#include "content/screens/overlay_panels.h"
 #include "content/screens/sort_order.h"
+#include "content/screens/upgrade_popup.h"
 #include "game/ui/main_scene/game_panel.h"
 #include "game/ui/processing_popup.h"
 
@@ -35,10 +37,14 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panelCanvasGroup = Ui::AddLayer(canvas, "Panels");
     Object& panels = ui.m_panelCanvasGroup->GetObject();
     ui.m_panels.emplace_back(AddGamePanel(panels));
+    ui.m_panels.emplace_back(AddSettingsPanel(panels));
+    ui.m_panels.emplace_back(AddAchievementPanel(panels));
 
     ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
 
     ui.m_popUpCanvasGroup = Ui::AddLayer(canvas, "Popups");
+    Object& popups = ui.m_popUpCanvasGroup->GetObject();
+    ui.m_popups.emplace_back(AddUpgradePopup(popups));
 
     ui.m_fpsLabel = AddFrameCounter(canvas);
     ui.m_processingPopup = Ui::AddProcessingOverlay(canvas);

@@ -1,6 +1,8 @@
 #include "content/tables/game_assets.h"
 
 #include "content/scenery/outdoors.h"
+#include "content/screens/upgrade_popup.h"
+#include "content/tables/achievements.h"
 #include "content/tables/item_tables.h"
 #include "content/worlds/world_builder.h"
 
@@ -12,6 +14,8 @@ GameAssets MakeGameAssets()
     AddItemTables(assets);
     AddWorlds(assets);
     assets.themes = {DaylightTheme()};
+    assets.achievementSetInfo = LoadAchievements();
+    assets.btnUpgradeTutoGO = PointingHand();
     return assets;
 }
 

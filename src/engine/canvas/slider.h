@@ -8,7 +8,7 @@ namespace Quillo {
 class Image;
 
 /// A value that is dragged from left to right. When it is not interactable it serves as a gauge.
-class Slider final : public Control {
+class Slider : public Control {
 public:
     float m_min = 0;
     float m_max = 1;

@@ -1,0 +1,83 @@
+#include "content/screens/upgrade_popup.h"
+
+#include "content/kit/ui.h"
+
+namespace Quillo::Content {
+
+using namespace Scene::MainScene::UI;
+
+namespace {
+
+constexpr int kRows = 3;
+constexpr Vec2 kSheetSize{1016, 900};
+constexpr Vec2 kRowSize{300, 590};
+
+Ui::Spot BuyButtonSpot() { return Ui::BottomBand(12, Ui::kTouchSize, 12); }
+
+GameUpgrade& AddUpgradeRow(Object& rows, int index)
+{
+    Object& root = Ui::AddWell(rows, "Upgrade", Ui::Centered(kRowSize));
+    auto& row = root.Add<GameUpgrade>();
+    row.m_displayTFM = Ui::AddNode(root, "Display", Ui::TopBand(12, 276, 12));
+    row.m_statsUpgrade = Ui::AddText(root, "", Ui::kCaption.Wrapped(), Ui::TopBand(296, 100, 8));
+    row.m_textSizeWhenUpgradeLeft = 40;
+    row.m_textSizeWhenNoUpgradeLeft = 48;
+    row.m_progressBar = Ui::AddSegmentBar(root, Ui::BottomBand(154, 34, 20));
+
+    // The tutorial's backdrop goes in here, and so lies over everything but the buttons.
+    Object& buttons = Ui::AddNode(root, "Buttons");
+    row.m_moneyUpgradeButton =
+        Ui::AddButton(buttons, fmt::format("UpgradeBtn{}", index), Ui::kGreen, "", BuyButtonSpot(), "cash");
+    row.m_moneyUpgradeButton->m_btnType = Quillo::UI::PushButton::BtnType::Upgrade;
+    row.m_rvUpgradeButton = Ui::AddVideoButton(buttons, fmt::format("UpgradeVideoBtn{}", index), "", BuyButtonSpot());
+    row.m_blockClickGO = Ui::AddBlocker(root);
+    return row;
+}
+
+void AddLevels(UpgradePopup& popup, Object& body)
+{
+    const Ui::Spot band = Ui::TopBand(0, 100);
+    const Ui::Type type = Ui::kCardHeading.Sized(44);
+    Object& levels = Ui::AddNode(body, "Levels", band);
+    popup.m_progressContainerGO = levels;
+    popup.m_baseLevelText = Ui::AddText(levels, "", type, Ui::Pinned(Anchor::kLeft, {}, {150, 100}));
+    popup.m_nextLevelText = Ui::AddText(levels, "", type, Ui::Pinned(Anchor::kRight, {}, {150, 100}));
+    popup.m_progressBar = Ui::AddSegmentBar(levels, Ui::Filling({160, 22, 160, 28}));
+    popup.m_maxLevelText = Ui::AddText(body, "", Ui::kHeading.Colored(Ui::kGold), band);
+}
+
+}  // namespace
+
+UpgradePopup& AddUpgradePopup(Object& layer)
+{
+    Object& root = Ui::AddNode(layer, "UpgradePopup");
+    auto& popup = root.Add<UpgradePopup>();
+    popup.m_canvasGroup = root.Add<CanvasGroup>();
+    popup.m_canvasGroup->m_alpha = 0;
+    popup.m_showDuration = popup.m_hideDuration = 0.25f;
+
+    const Ui::Spot sheet = Ui::Pinned(Anchor::kBottom, {0, Ui::kSafeBottom}, kSheetSize);
+    const Ui::Dialog dialog = Ui::AddDialog(root, "", Ui::kPurple, sheet);
+    popup.m_upgradeTitleText = dialog.title;
+    popup.m_upgradeImage = Ui::AddIcon(dialog.card, {}, Ui::Astride(Anchor::kTopLeft, {80, 10}, Vec2(190)));
+    popup.m_closeButton = Ui::AddCloseButton(dialog.card, "UpgradeCloseBtn",
+                                             Ui::Astride(Anchor::kTopRight, {-50, 0}, Vec2(Ui::kTouchSize)));
+    AddLevels(popup, dialog.body);
+
+    // After the close button, which the tutorial's backdrop must cover.
+    popup.m_horizontalLayoutGroup = Ui::AddRow(dialog.card, "Rows", Ui::BottomBand(56, kRowSize.y));
+    for (int index = 0; index < kRows; ++index)
+        popup.m_gameUpgrades.emplace_back(AddUpgradeRow(popup.m_horizontalLayoutGroup->GetObject(), index));
+    popup.m_blockClickGO = Ui::AddBlocker(Ui::AddNode(root, "Sheet", sheet));
+    return popup;
+}
+
+Template<> PointingHand()
+{
+    return {"PointingHand", [](Object& root) {
+                Ui::Place(root, Ui::Centered({}));
+                Ui::AddIcon(root, "hand", Ui::Centered(Vec2(220), {50, -100}).Pivoted({0.4f, 0.9f}));
+            }};
+}
+
+}  // namespace Quillo::Content
