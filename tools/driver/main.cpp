@@ -10,7 +10,8 @@ namespace {
 void PrintHelp()
 {
     fmt::print("quillo-drive [--data DIR] [--seed N] [--utc SECONDS] [--language NAME] [--videos ready|none|fail]\n"
-               "    [--set PATH=JSON]... [--save RECORD.json] [--size WxH] [--scene NAME] [--strict] [SCRIPT]\n\n"
+               "    [--set PATH=JSON]... [--save RECORD.json] [--unlock WORLD]...\n"
+               "    [--size WxH] [--scene NAME] [--strict] [SCRIPT]\n\n"
                "Commands:\n  {}\n\nScenes:\n  {}\n",
                fmt::join(Command::Usages(), "\n  "), fmt::join(Content::DevScene::Names(), "\n  "));
 }

@@ -1,9 +1,9 @@
 #include "content/worlds/payment_pad.h"
 
+#include "content/city/tile_look.h"
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
 #include "content/scenery/outdoors.h"
-#include "content/scenery/slab.h"
 #include "content/scenery/standing_place.h"
 #include "engine/canvas/world_text.h"
 #include "engine/motion/tweens.h"
@@ -29,7 +29,7 @@ constexpr float kDeckHeight = -1.1f;
 constexpr Vec2 kBoard{5.2f, 2};
 /// The place to stand: along the edge, and into the neighbour.
 constexpr Vec2 kPlace{3.6f, 1.7f};
-constexpr float kPlaceDistance = kSlabSize / 2 + 0.2f + kPlace.y / 2;
+constexpr float kPlaceDistance = kTileSize / 2 + 0.2f + kPlace.y / 2;
 
 MeshRef RaftMesh()
 {

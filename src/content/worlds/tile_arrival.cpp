@@ -1,9 +1,9 @@
 #include "content/worlds/tile_arrival.h"
 
+#include "content/city/tile_look.h"
 #include "content/effects/stock_effects.h"
 #include "content/kit/palette.h"
 #include "content/scenery/outdoors.h"
-#include "content/scenery/slab.h"
 #include "game/presentation/haptic_player.h"
 #include "game/world/tiles/tile.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 /// When the growing tile first reaches its full size.
 constexpr float kImpactTime = 0.18f;
-constexpr float kRim = kSlabSize / 2;
+constexpr float kRim = kTileSize / 2;
 
 Effects::Layers Swell()
 {

@@ -1,7 +1,6 @@
 #include "content/worlds/tile_builder.h"
 
-#include "content/kit/palette.h"
-#include "content/scenery/slab.h"
+#include "content/city/tile_look.h"
 #include "content/worlds/feature.h"
 #include "content/worlds/tile_arrival.h"
 #include "engine/navigation/nav_mesh.h"
@@ -96,30 +95,37 @@ void AddFloor(Object& colliders)
 {
     Object& floor = colliders.AddChild("Floor");
     floor.SetLayer(Layers::kGroundCollider);
-    floor.Add<BoxCollider>(Vec3(kSlabSize, kGroundDepth, kSlabSize), Vec3(0, -kGroundDepth / 2, 0));
-    floor.Add<NavGround>(Vec2(kSlabSize));
+    floor.Add<BoxCollider>(Vec3(kTileSize, kGroundDepth, kTileSize), Vec3(0, -kGroundDepth / 2, 0));
+    floor.Add<NavGround>(Vec2(kTileSize));
 }
 
-void AddScenery(const Tile& tile, const WorldMap&, const MapTile& mapTile)
+/// A kerb runs only along the water, so a tile that appears changes those of its neighbours too.
+void FitKerb(const Tile& tile)
 {
-    AddSlab(*tile.m_model, {}, MapColorOf(mapTile));
+    FitTileKerb(*tile.m_model, [&](Int2 step) {
+        const Tile* neighbour = tile.tilemap->FindTile(tile.position + step);
+        return neighbour && neighbour->Appeared();
+    });
+}
+
+void FitKerbsAround(const Tile& tile)
+{
+    FitKerb(tile);
+    for (const Int2& step : TilemapUtilities::kNeighbourSteps) {
+        if (const Tile* neighbour = tile.tilemap->FindTile(tile.position + step))
+            FitKerb(*neighbour);
+    }
+}
+
+void AddScenery(Tile& tile, const WorldMap& map, const MapTile& mapTile)
+{
+    AddTileModel(*tile.m_model, map, mapTile);
+    tile.onStart.Add(&tile, [&] { AddDressingColliders(*tile.m_colliders, map, mapTile); });
+    tile.onUnlock.Add(&tile, [&] { CelebrateArrival(tile); });
+    tile.onAppeared.Add(&tile, [&] { FitKerbsAround(tile); });
 }
 
 }  // namespace
-
-Color MapColorOf(const MapTile& tile)
-{
-    switch (tile.ground) {
-    case Ground::Road:
-    case Ground::Bridge: return Palette::kAsphalt;
-    case Ground::Lot: return Palette::kAsphalt.Shaded(1.3f);
-    case Ground::Plaza: return Palette::kKerb;
-    case Ground::Grass: return Palette::kGrass;
-    case Ground::Sand: return Palette::kSand;
-    case Ground::Boardwalk: return Palette::kWood;
-    default: return Palette::kPavement;
-    }
-}
 
 std::vector<TileZoneInfos> ZonesOf(const MapTile& tile) { return {{tile.district, tile.automaticPrice}, {tile.city}}; }
 
@@ -131,16 +137,15 @@ Tile& AddTile(Tilemap& tilemap, const WorldMap& map, const MapTile& mapTile)
     tile.position = mapTile.position;
     tile.tilemap = tilemap;
     tile.saveVersion = mapTile.version;
-    tile.m_tileColor = MapColorOf(mapTile);
+    tile.m_tileColor = TileMapColor(map, mapTile);
     tile.m_spawnOffset = mapTile.spawnOffset;
     tile.m_model = object.AddChild("Model");
     tile.m_colliders = object.AddChild("Colliders");
     tile.zoneInfos = ZonesOf(mapTile);
     AddFloor(*tile.m_colliders);
     AddChain(tile, mapTile);
+    AddScenery(tile, map, mapTile);
 
-    tile.onStart.Add(&tile, [&] { AddScenery(tile, map, mapTile); });
-    tile.onUnlock.Add(&tile, [&] { CelebrateArrival(tile); });
     for (const MapLine& line : mapTile.onStart)
         BindCallback(tile, tile.onStart, line);
     for (const MapLine& line : mapTile.onUnlocked)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/worlds/world_map.h"
-#include "engine/base/color.h"
 #include "game/world/tiles/tile.h"
 
 namespace Quillo::Content {
@@ -9,7 +8,6 @@ namespace Quillo::Content {
 /// With its chain, callbacks, ground and features. Its scenery is modelled only when it unlocks.
 Tile& AddTile(Tilemap& tilemap, const WorldMap& map, const MapTile& mapTile);
 
-Color MapColorOf(const MapTile& tile);
 /// By layer.
 std::vector<TileZoneInfos> ZonesOf(const MapTile& tile);
 

@@ -1,5 +1,6 @@
 #include "content/worlds/world_builder.h"
 
+#include "content/city/tile_look.h"
 #include "content/scenery/outdoors.h"
 #include "content/worlds/feature.h"
 #include "content/worlds/payment_pad.h"
@@ -43,7 +44,7 @@ WorldPlan PlanOf(const WorldMap& map)
     for (const MapTile& tile : map.tiles) {
         // A misspelt feature stops the start, and not the first flight to its world.
         std::ranges::for_each(tile.features, Feature::Of);
-        plan.tiles.Add(tile.position, {MapColorOf(tile), ZonesOf(tile), [&tile] { return IconOf(tile); }});
+        plan.tiles.Add(tile.position, {TileMapColor(map, tile), ZonesOf(tile), [&tile] { return IconOf(tile); }});
     }
     return plan;
 }

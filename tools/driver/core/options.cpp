@@ -72,6 +72,8 @@ void Options::Read(Arguments& arguments, const std::filesystem::path& folder)
             overrides.push_back(ReadOverride(arguments.Word()));
         else if (name == "--save")
             savedRecord = ReadRecord(arguments.Word(), folder);
+        else if (name == "--unlock")
+            unlockedWorlds.push_back(int(arguments.Integer()));
         else if (name == "--size")
             windowSize = ReadSize(arguments.Word());
         else if (name == "--scene")

@@ -22,6 +22,7 @@ struct Options {
     StandInVideo::Supply videos = StandInVideo::Supply::Ready;
     std::vector<Content::ConfigOverride> overrides;
     std::optional<std::string> savedRecord;  ///< JSON. Used up by the launch.
+    std::vector<int> unlockedWorlds;         ///< Wholly unlocked in that record. Used up by the launch.
     Int2 windowSize{540, 1170};
     std::string scene;    ///< Empty for the game.
     bool strict = false;  ///< An error in the log fails the command during which it was written.

@@ -138,6 +138,8 @@ void Phone::OpenDataFolder()
         m_options.dataFolder.empty() ? m_temporaryFolder.Path() : m_options.dataFolder;
     m_lock.emplace(folder);
     m_files.emplace(folder);
+    for (const int world : std::exchange(m_options.unlockedWorlds, {}))
+        m_options.savedRecord = WithWorldUnlocked(m_options.savedRecord.value_or("{}"), world);
     if (const std::optional<std::string> record = std::exchange(m_options.savedRecord, {}))
         WriteSavedRecord(*m_files, *record);
 }
