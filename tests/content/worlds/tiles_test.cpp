@@ -1,0 +1,182 @@
+#include "content/worlds/world_test.h"
+#include "engine/canvas/world_text.h"
+#include "engine/navigation/nav_mesh.h"
+#include "game/world/tiles/pad/unlock_condition_display.h"
+#include "game/world/tiles/tile_callbacks_methods.h"
+
+namespace Quillo {
+namespace {
+
+class Tiles : public WorldTest {
+protected:
+    static std::string SignAt(int x, int y)
+    {
+        const UnlockConditionDisplay& sign = *TileAt(x, y).GetCurrencyTileUnlocker()->m_unlockDisplay;
+        return sign.m_unlockConditionText->Text() + sign.m_unlockConditionTextFull->Text();
+    }
+
+    static std::vector<std::string>& SavedChain(int x, int y)
+    {
+        return Datas().tileSaves[0].At({x, y}).unlockConditions;
+    }
+
+    int UnlocksReported()
+    {
+        const Drive::Json sent = Do("events")["analytics"];
+        return int(std::count_if(sent.begin(), sent.end(), [](auto& each) { return each["name"] == "tile_unlocked"; }));
+    }
+};
+
+TEST_F(Tiles, ANewWorldOpensItsSpawnTileAndPricesItsNeighbours)
+{
+    StartIn("tile 1 0 \n unlock price 25 \n tile 0 1 \n unlock zone \n tile -1 0 \n unlock soon");
+    EXPECT_TRUE(TileAt(0, 0).Appeared());
+    EXPECT_FALSE(TileAt(1, 1).IsLoaded());
+    EXPECT_EQ(Datas().UnlockedTiles(), 1u);
+    EXPECT_EQ(SignAt(1, 0), "25");
+    EXPECT_EQ(PadAt(0, 1)->CurrentAmount(), 1000u);
+    EXPECT_EQ(SignAt(-1, 0), "COMING SOON!");
+    EXPECT_EQ(Datas().lowestTilePriceAvailable(), 25u);
+    EXPECT_EQ(Datas().highestTilePriceEncountered(), PadAt(0, -1)->CurrentAmount());
+}
+
+TEST_F(Tiles, APaidTileGrowsThenBecomesWalkableAndIsRestoredSilently)
+{
+    StartIn("tile 1 0 \n unlock price 25");
+    Pay(1, 0, 25);
+    EXPECT_TRUE(TileAt(1, 0).IsUnlocked());
+    EXPECT_FALSE(TileAt(1, 0).Appeared());
+    EXPECT_EQ(PadAt(1, 0), nullptr);
+    EXPECT_NE(PadAt(1, 1), nullptr);
+    EXPECT_FALSE(NavMesh::NearestPoint({9, 0, 0}, 1));
+    Do(R"(expect events /analytics/name=tile_unlocked/parameters/city "Brokelin")");
+
+    RunFor(5);
+    EXPECT_EQ(NavMesh::FindPath({}, {9, 0, 0}).status, PathStatus::Complete);
+    EXPECT_EQ(Datas().UnlockedTiles(), 2u);
+
+    std::vector<Int2> appeared, unlocked;
+    Tilemap::onTileAppeared.Add(this, [&](Tile& tile) { appeared.push_back(tile.position); });
+    Tilemap::onTileUnlock.Add(this, [&](Tile& tile) { unlocked.push_back(tile.position); });
+    Reload();
+    EXPECT_EQ(appeared, (std::vector<Int2>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(unlocked, (std::vector<Int2>{{1, 0}, {0, 0}}));
+    EXPECT_EQ(Datas().UnlockedTiles(), 2u);
+    EXPECT_EQ(UnlocksReported(), 0);
+}
+
+TEST_F(Tiles, AndWaitsForBothAndOrForEither)
+{
+    StartIn("tile 1 0 \n unlock price 25 and claimed 0 0 \n tile 0 1 \n unlock price 30 or tile 1 0");
+    Pay(1, 0, 25);
+    Datas().ChangeCityGangIndex(0, 0, 2);
+    EXPECT_FALSE(TileAt(1, 0).IsUnlocked());
+    EXPECT_EQ(PadAt(1, 0), nullptr);
+
+    Datas().ChangeCityGangIndex(0, 0, GangIndexes::kPlayersGang);
+    EXPECT_TRUE(TileAt(1, 0).IsUnlocked());
+    EXPECT_TRUE(TileAt(0, 1).IsUnlocked());
+    EXPECT_EQ(PadAt(0, 1), nullptr);
+}
+
+TEST_F(Tiles, ChaptersOnlyCountForTheGuideThatIsInUse)
+{
+    StartIn("tile 1 0 \n unlock objective 2 \n tile 0 1 \n unlock tutorial 9",
+            "--set idleArcade.useObjectiveSystemAB=true");
+    EXPECT_TRUE(TileAt(0, 1).IsUnlocked());
+    Datas().objectiveIndex.Set(1);
+    EXPECT_FALSE(TileAt(1, 0).IsUnlocked());
+    Datas().objectiveIndex.Set(2);
+    EXPECT_TRUE(TileAt(1, 0).IsUnlocked());
+}
+
+TEST_F(Tiles, AGoalCountsOnItsPadAndIsReportedOnce)
+{
+    StartIn("tile 1 0 \n unlock price 25 \n tile 0 1 \n unlock tiles 2 shown");
+    EXPECT_EQ(SignAt(0, 1), "1 / 2");
+    Pay(1, 0, 25);
+    RunFor(5);
+    EXPECT_TRUE(TileAt(0, 1).Appeared());
+    EXPECT_EQ(UnlocksReported(), 2);
+}
+
+TEST_F(Tiles, TheSavedChainHoldsUntilTheVersionRisesAndThenKeepsWhatWasPaid)
+{
+    StartIn("tile 1 0 \n unlock price 100");
+    Pay(1, 0, 40);
+    ReloadAs("tile 1 0 \n unlock soon");
+    EXPECT_EQ(SignAt(1, 0), "60");
+
+    ReloadAs("tile 1 0 \n unlock zone \n version 1");
+    EXPECT_EQ(PadAt(1, 0)->CurrentAmount(), 960u);
+
+    ReloadAs("tile 1 0 \n unlock price 30 \n version 2");
+    EXPECT_TRUE(TileAt(1, 0).IsUnlocked());
+}
+
+TEST_F(Tiles, ADamagedRecordNeverGivesATileAway)
+{
+    constexpr const char* kTiles = "tile 1 0 \n unlock price 100 \n tile 0 1 \n unlock price 200";
+    StartIn(kTiles);
+    SavedChain(1, 0) = {R"({"$type":"Nonsense"})", "{"};
+    SavedChain(0, 1).clear();
+    Do("expect-error \"cannot be read\"");
+    Reload();
+    EXPECT_EQ(SignAt(1, 0), "100");
+    EXPECT_EQ(SignAt(0, 1), "200");
+    EXPECT_EQ(SavedChain(1, 0).size(), 1u);
+}
+
+TEST_F(Tiles, AMissingConditionOrZonePriceKeepsItsTileLocked)
+{
+    StartIn("tile 1 0 \n unlock price 25 \n tile 1 1 \n unlock zone \n tile 1 -1 \n unlock free");
+    GameManager::CurrentTilemap()->zoneLayers[kDistrictLayer].zonesPrice.clear();
+    TileAt(1, -1).unlockConditions.emplace_back();
+    Do("expect-error \"has no price\"");
+    Do("expect-error \"is missing\"");
+    Pay(1, 0, 25);
+    EXPECT_FALSE(TileAt(1, 1).IsUnlocked());
+    EXPECT_EQ(PadAt(1, 1), nullptr);
+    EXPECT_FALSE(TileAt(1, -1).IsUnlocked());
+}
+
+TEST_F(Tiles, CallbacksRunAtTheFirstUnlockOrAtEveryStart)
+{
+    StartIn(R"(tile 1 0
+                   unlock price 25
+                   onUnlocked UnlockTool Gun
+                   onUnlocked ShowShopButton
+                   onStart CheckIfToolIsAlreadyUnlock Gun)",
+            "--set idleArcade.useObjectiveSystemAB=false");
+    std::vector<ToolType> announced;
+    TileCallbacksMethods::onUnlockTool.Add(this, [&](ToolType tool) { announced.push_back(tool); });
+    Pay(1, 0, 25);
+    EXPECT_TRUE(Datas().ShopBtnVisible());
+
+    Datas().toolsObtained.Clear();
+    Reload();
+    Reload();
+    EXPECT_EQ(announced, std::vector{ToolType::Gun});
+    EXPECT_EQ(std::ranges::count(Datas().toolsObtained, ToolType::Gun), 1);
+}
+
+TEST_F(Tiles, TheLowestPriceFollowsPaymentsAndOutlastsTheLastPad)
+{
+    StartIn("tile 1 0 \n unlock price 25 \n tile 0 1 \n unlock price 70");
+    int changes = 0;
+    Tilemap::onLowestPriceChanged.Add(this, [&] { ++changes; });
+    Pay(0, 1, 10);
+    EXPECT_EQ(changes, 0);
+    Pay(0, 1, 50);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Datas().lowestTilePriceAvailable(), 10u);
+
+    for (const auto& [position, tile] : GameManager::CurrentTilemap()->tiles)
+        tile->Unlock(true);
+    Frames(3);
+    EXPECT_FALSE(Datas().hasAvailablePriceCondition());
+    EXPECT_GT(Datas().lowestTilePriceAvailable(), 0u);
+}
+
+}  // namespace
+}  // namespace Quillo
