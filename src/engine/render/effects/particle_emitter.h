@@ -33,7 +33,8 @@ public:
 
     /// It or an emitter below it is emitting, or has particles alive.
     bool IsPlaying() const;
-    /// Its own.
+    // These two are its own.
+    bool IsEmitting() const { return m_isEmitting; }
     size_t ParticleCount() const { return m_particles.size(); }
 
 private:

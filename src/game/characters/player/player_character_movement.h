@@ -65,7 +65,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    PlayerCharacter& Player();
+    PlayerCharacter& Player() const;
     void TrackTile();
     void Glide();
     void SlideAlongEdge(Vec3 step);
@@ -78,7 +78,6 @@ private:
     void PlaceAt(Vec3 position);
     void SettleWhatIsOwed();
 
-    Handle<PlayerCharacter> m_playerCharacter;
     Vec2 m_lastDirection;
     float m_maxSpeedMultiplier = 0;
     float m_moveSpeed = 0;

@@ -11,14 +11,13 @@ class AudioListenerManager final : public Singleton<AudioListenerManager> {
 public:
     Handle<Transform> m_defaultPositionTarget;
 
-    /// Null stands for the default, to which the listener also returns before its target is destroyed.
+    /// Null stands for the default, to which the listener also returns when its target is destroyed.
     static void SetAudioListener(Transform* target);
     static void ResetPositionAudioListener() { SetAudioListener(nullptr); }
 
 private:
-    class Lodging;
-
     void OnRegistered() override { ResetPositionAudioListener(); }
+    void OnLateUpdate() override;
     void SetTransform();
 
     Handle<Transform> m_currentPositionTraget;

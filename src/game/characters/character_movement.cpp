@@ -1,0 +1,52 @@
+#include "game/characters/character_movement.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/time.h"
+#include "game/characters/character.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/game_config.h"
+#include "game/world/tiles/tile.h"
+#include "game/world/tiles/tilemap.h"
+#include "game/world/tiles/tilemap_utilities.h"
+
+namespace Quillo {
+namespace {
+
+constexpr float kSlowDownShare = 0.2f;
+constexpr float kLeastMovingSpeed = 0.05f;
+
+}  // namespace
+
+void CharacterMovement::OnStart() { m_lastPosition = GetTransform().Position(); }
+
+bool CharacterMovement::CanWalk(Vec3 position) const
+{
+    const Tilemap* tilemap = Tilemap::Current();
+    const Tile* tile = tilemap ? tilemap->FindTile(TilemapUtilities::WorldToTile(position)) : nullptr;
+    return tile && tile->IsUnlocked() && tile->HasAppeared();
+}
+
+float CharacterMovement::UnitsPerSecond() const
+{
+    return Distance(m_lastPosition, GetTransform().Position()) / Time::FixedStep();
+}
+
+float CharacterMovement::GetSpeed() const
+{
+    return UnitsPerSecond() / ApplicationManager::Config().game.maxPlayerSpeed;
+}
+
+void CharacterMovement::UpdateMovementSpeedAnimation()
+{
+    if (!character || !character->IsInitialized())
+        return;
+
+    const float speed = GetSpeed();
+    m_lastAnimationSpeed = std::max(speed, Lerp(m_lastAnimationSpeed, speed, kSlowDownShare));
+    character->GetAnimator().SetFloat("MovementSpeed", m_preventFromMoving ? 0 : m_lastAnimationSpeed);
+    if (speed > kLeastMovingSpeed)
+        onCharacterMove.Raise();
+    m_lastPosition = GetTransform().Position();
+}
+
+}  // namespace Quillo

@@ -1,0 +1,50 @@
+#include "game/characters/player/player_afk.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/time.h"
+#include "game/characters/character.h"
+#include "game/characters/character_movement.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/game_config.h"
+#include "game/ui/ui_popup.h"
+
+namespace Quillo {
+
+void PlayerAFK::OnStart()
+{
+    GetObject().Get<CharacterMovement>().onCharacterMove.Add(this, &PlayerAFK::ResetAFKTimer);
+    UI::AUIPopup::onPopupOpened.Add(this, &PlayerAFK::StopIncrement);
+    UI::AUIPopup::onPopupClosed.Add(this, &PlayerAFK::RestartIncrement);
+}
+
+void PlayerAFK::OnUpdate()
+{
+    if (!m_isAFK && m_incrementAFKTimer)
+        SetAFKTimer(m_afkTimer + Time::Delta());
+}
+
+void PlayerAFK::SetIsAFK(bool isAFK)
+{
+    if (std::exchange(m_isAFK, isAFK) == isAFK)
+        return;
+    (isAFK ? onPlayerStartAFK : onPlayerStopAFK).Raise();
+    character->GetAnimator().SetBool("AFK", isAFK);
+}
+
+void PlayerAFK::SetAFKTimer(float seconds)
+{
+    const float threshold = ApplicationManager::Config().game.timeBeforeAfkInSeconds;
+    if (seconds == 0)
+        SetIsAFK(false);
+    else if (seconds >= threshold)
+        SetIsAFK(true);
+    m_afkTimer = std::max(std::min(seconds, threshold), 0.0f);
+}
+
+void PlayerAFK::RestartIncrement()
+{
+    m_incrementAFKTimer = true;
+    ResetAFKTimer();
+}
+
+}  // namespace Quillo
