@@ -46,6 +46,15 @@ public:
     {
     }
 
+    /// The same recipe, for one who knows that its root carries a U. If it does not, using it is a checked failure.
+    template <class U>
+    Template<U> As() const
+    {
+        Template<U> typed;
+        static_cast<Blueprint&>(typed) = *this;
+        return typed;
+    }
+
     /// The authored pose counts as local to `parent`.
     T& Instantiate(Transform* parent = nullptr) const { return Pick(MakeObject(parent, {})); }
 

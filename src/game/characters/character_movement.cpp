@@ -4,10 +4,10 @@
 #include "engine/scene/time.h"
 #include "game/characters/character.h"
 #include "game/core/app/application_manager.h"
+#include "game/core/app/game_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
-#include "game/world/tiles/tilemap_utilities.h"
 
 namespace Quillo {
 namespace {
@@ -21,9 +21,9 @@ void CharacterMovement::OnStart() { m_lastPosition = GetTransform().Position(); 
 
 bool CharacterMovement::CanWalk(Vec3 position) const
 {
-    const Tilemap* tilemap = Tilemap::Current();
-    const Tile* tile = tilemap ? tilemap->FindTile(TilemapUtilities::WorldToTile(position)) : nullptr;
-    return tile && tile->IsUnlocked() && tile->HasAppeared();
+    const Tilemap* tilemap = GameManager::CurrentTilemap();
+    const Tile* tile = tilemap ? tilemap->FindTileUnder(position) : nullptr;
+    return tile && tile->IsUnlocked() && tile->Appeared();
 }
 
 float CharacterMovement::UnitsPerSecond() const

@@ -94,12 +94,12 @@ void PlayerCharacterMovement::OnLateUpdate()
 void PlayerCharacterMovement::TrackTile()
 {
     GameDatas& datas = ApplicationManager::Datas();
-    const Int2 tile = TilemapUtilities::WorldToTile(GetTransform().Position());
+    const Int2 tile = TilemapUtilities::WorldPosToTilePos(GetTransform().Position());
     if (tile != datas.playerTilePosition()) {
         OnTileChanged(tile);
         datas.playerTilePosition.Set(tile);
     }
-    m_currentTileCenter = TilemapUtilities::TileToWorld(tile);
+    m_currentTileCenter = TilemapUtilities::TilePosToWorldPos(tile);
 }
 
 void PlayerCharacterMovement::Move(Vec2 direction)

@@ -26,21 +26,21 @@ float FadeTime() { return ApplicationManager::Config().ui.fadeTransitionDuration
 
 bool IsWorldReady()
 {
-    const Tilemap* tilemap = Tilemap::Current();
-    return ApplicationManager::Blender()->ActiveCamera() && tilemap && tilemap->IsLoaded();
+    const Tilemap* tilemap = GameManager::CurrentTilemap();
+    return ApplicationManager::Blender()->ActiveCamera() && tilemap && tilemap->Loaded();
 }
 
 Vec3 ArrivalPoint(const Tilemap& tilemap, Int2 position)
 {
     const Tile* tile = tilemap.FindTile(position);
-    return TilemapUtilities::TileToWorld(position) + (tile ? tile->m_spawnOffset : Vec3(0));
+    return TilemapUtilities::TilePosToWorldPos(position) + (tile ? tile->m_spawnOffset : Vec3(0));
 }
 
 /// Negative outside every city.
 int CityOf(const Tilemap& tilemap, Int2 position)
 {
     const Tile* tile = tilemap.FindTile(position);
-    return tile ? tile->ZoneIndexIn(Tilemap::kCityLayer) : -1;
+    return tile ? tile->ZoneIn(kCityLayer) : -1;
 }
 
 /// The city of that tile, unless the player is in it already.
@@ -70,7 +70,7 @@ bool CanResumeOnSavedTile(const Tilemap& tilemap)
 
 void PlayerCharacterMovement::OnTileChanged(Int2 newTilePos)
 {
-    const Tilemap* tilemap = Tilemap::Current();
+    const Tilemap* tilemap = GameManager::CurrentTilemap();
     if (!tilemap || Tilemap::loading)
         return;
     const std::optional<int> city = OtherCityAt(*tilemap, newTilePos);
@@ -78,7 +78,7 @@ void PlayerCharacterMovement::OnTileChanged(Int2 newTilePos)
         return;
 
     if (const int* gang = GangOf(*city))
-        onChangeCityAction.Raise(tilemap->FindTile(newTilePos)->GetZoneName(Tilemap::kCityLayer), *gang);
+        onChangeCityAction.Raise(tilemap->FindTile(newTilePos)->GetZoneName(kCityLayer), *gang);
     GameManager::Instance()->SwitchTheme(*city);
 }
 
@@ -94,7 +94,7 @@ Routine PlayerCharacterMovement::InitCR()
 {
     co_await Until(IsWorldReady);
 
-    const Tilemap& tilemap = *Tilemap::Current();
+    const Tilemap& tilemap = *GameManager::CurrentTilemap();
     if (!CanResumeOnSavedTile(tilemap))
         Datas().playerTilePosition.Set(tilemap.spawnPoint);
     m_owed.readiness = true;
@@ -103,7 +103,7 @@ Routine PlayerCharacterMovement::InitCR()
 
 void PlayerCharacterMovement::Teleport(Int2 tilePosition, bool fade, Callback<> onCovered)
 {
-    const Tilemap* tilemap = Tilemap::Current();
+    const Tilemap* tilemap = GameManager::CurrentTilemap();
     if (!tilemap)
         return;
     const Int2 target = tilemap->FindTile(tilePosition) ? tilePosition : tilemap->spawnPoint;
@@ -155,8 +155,8 @@ void PlayerCharacterMovement::PlaceAt(Vec3 position)
     m_rigidbody->SetVelocity({});
     m_targetPos = m_lastPosition = m_lastValidPos = position;
 
-    const Int2 tile = TilemapUtilities::WorldToTile(position);
-    m_currentTileCenter = TilemapUtilities::TileToWorld(tile);
+    const Int2 tile = TilemapUtilities::WorldPosToTilePos(position);
+    m_currentTileCenter = TilemapUtilities::TilePosToWorldPos(tile);
     Datas().playerTilePosition.Set(tile);
 
     m_cameraPositionOffset = {};

@@ -7,7 +7,6 @@
 namespace Quillo {
 namespace {
 
-constexpr int kShownPriority = 10;
 constexpr float kFarLens = 1.1f;
 constexpr float kLensEasing = 0.0625f;
 

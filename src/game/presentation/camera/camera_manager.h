@@ -18,6 +18,8 @@ public:
     /// `Custom` is a camera that a caller brought along.
     enum class CameraType { Game, ZoomedIn, Ad, Custom, SkinShop, Coffee, VehiculeShop };
 
+    static constexpr int kShownPriority = 10;
+
     struct VCam {
         std::string cameraName;
         bool useContextualFollow = false;  ///< Follows the player, and yields to the points of interest.

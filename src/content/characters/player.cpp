@@ -1,0 +1,70 @@
+#include "content/characters/player.h"
+
+#include "content/characters/character.h"
+#include "engine/animation/constraints.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/physics/body.h"
+#include "engine/render/environment.h"
+#include "game/characters/player/player_afk.h"
+#include "game/characters/player/player_character.h"
+#include "game/characters/player/player_character_movement.h"
+#include "game/characters/player/player_inventory.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/unlockable_content.h"
+#include "game/core/layers.h"
+#include "game/core/save/game_datas.h"
+#include "game/presentation/sound/audio_listener_manager.h"
+
+namespace Quillo::Content {
+namespace {
+
+template <class T>
+Template<T> FirstOfCatalogue(UnlockableContentType type)
+{
+    return ApplicationManager::Datas().GetUnlockableContent(type, 0).contentToLoad.As<T>();
+}
+
+Body& AddUprightBody(Object& root)
+{
+    auto& body = root.Add<Body>();
+    body.m_mass = 70;
+    body.m_frozenRotation = Axes::All();
+    body.m_isInterpolated = true;
+    return body;
+}
+
+void AddListener(Object& followPoint)
+{
+    Object& ears = followPoint.AddChild("AudioListener");
+    ears.Add<AudioListener>();
+    ears.Add<AudioListenerManager>().m_defaultPositionTarget = followPoint;
+    ears.Add<AudioListenerSetter>().m_constraint = ears.Add<RotationConstraint>();
+}
+
+void BuildPlayer(Object& root, Object& followPoint)
+{
+    auto& player = AddCharacter<PlayerCharacter, PlayerCharacterMovement, PlayerInventory>(
+        root, FirstOfCatalogue<CharacterSkin>(UnlockableContentType::CHARACTER_SKIN));
+    root.SetTag("Player");
+    root.SetLayer(Layers::kPlayer);
+    root.SetLocalEuler({0, 180, 0});
+
+    player.TESTVehicleSkin = FirstOfCatalogue<Vehicle>(UnlockableContentType::VEHICLE_SKIN);
+    player.m_headTransform = root.AddChild("HeadPoint", {0, 1.5f, 0});
+    player.m_characterAFK = root.Add<PlayerAFK>();
+    player.Movement().m_rigidbody = AddUprightBody(root);
+    player.Movement().cameraFollowTransform = followPoint;
+}
+
+}  // namespace
+
+PlayerCharacter& AddPlayer(Object& parent)
+{
+    // Not his child, so that it stays when a minigame puts him away.
+    Object& followPoint = Object::Build("CameraFollowPoint", &parent, AddListener);
+    Object& player = Object::Build("Player", &parent, [&](Object& root) { BuildPlayer(root, followPoint); });
+    Environment::Current().focus = player;
+    return player.Get<PlayerCharacter>();
+}
+
+}  // namespace Quillo::Content

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/characters/vehicle.h"
+#include "engine/base/containers.h"
+
+namespace Quillo::Content {
+
+/// What the player can ride, by the names that data/cosmetics.json uses.
+Dictionary<std::string, VehicleMaker> VehicleLooks();
+
+}  // namespace Quillo::Content
