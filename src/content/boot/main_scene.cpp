@@ -1,8 +1,14 @@
 #include "content/boot/main_scene.h"
 
+#include "content/boot/layer_matrix.h"
+#include "content/characters/player.h"
+#include "content/presentation/cameras.h"
 #include "content/screens/fades.h"
+#include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/characters/player/player_character.h"
+#include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/app/main_scene_manager.h"
@@ -34,14 +40,23 @@ void AddManagers(Object& root)
 
 void AddPresentation(Object& root) { AddManager<FXManager>(root); }
 
+void AddPlayerAndCameras(Object& root)
+{
+    SetUpLayerMatrix();
+    PlayerCharacter& player = AddPlayer(root);
+    root.FindInChildren<GameManager>()->m_player = player;
+    AddCameras(root, *player.Movement().cameraFollowTransform);
+}
+
 void AddInterface(Object& root)
 {
+    AddJoysticks(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }
 
 }  // namespace
 
-std::vector<Scenes::Step> MainSceneSteps() { return {AddManagers, AddPresentation, AddInterface}; }
+std::vector<Scenes::Step> MainSceneSteps() { return {AddManagers, AddPresentation, AddPlayerAndCameras, AddInterface}; }
 
 }  // namespace Quillo::Content

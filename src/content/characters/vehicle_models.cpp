@@ -75,6 +75,6 @@ VehicleDesign StreetBike()
 
 }  // namespace
 
-Dictionary<std::string, VehicleMaker> VehicleLooks() { return {{"street_bike", StreetBike}}; }
+Dictionary<std::string, VehicleMaker> VehicleModels() { return {{"street_bike", StreetBike}}; }
 
 }  // namespace Quillo::Content

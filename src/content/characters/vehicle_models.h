@@ -5,7 +5,7 @@
 
 namespace Quillo::Content {
 
-/// What the player can ride, by the names that data/cosmetics.json uses.
-Dictionary<std::string, VehicleMaker> VehicleLooks();
+/// What the player can ride, by the names that data/catalogue/vehicles.json uses.
+Dictionary<std::string, VehicleMaker> VehicleModels();
 
 }  // namespace Quillo::Content

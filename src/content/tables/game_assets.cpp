@@ -3,6 +3,7 @@
 #include "content/scenery/outdoors.h"
 #include "content/screens/upgrade_popup.h"
 #include "content/tables/achievements.h"
+#include "content/tables/catalogue.h"
 #include "content/tables/item_tables.h"
 #include "content/worlds/world_builder.h"
 
@@ -12,6 +13,7 @@ GameAssets MakeGameAssets()
 {
     GameAssets assets;
     AddItemTables(assets);
+    AddCatalogue(assets);
     AddWorlds(assets);
     assets.themes = {DaylightTheme()};
     assets.achievementSetInfo = LoadAchievements();

@@ -6,7 +6,7 @@
 #include "game/characters/input/input_manager.h"
 #include "game/characters/input/joystick.h"
 #include "game/characters/player/player_character.h"
-#include "game/characters/player/player_character_movement.h"
+#include "game/core/app/game_manager.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -98,7 +98,7 @@ void Thumb::Lift()
 void WalkTo(Phone& phone, Vec3 goal, const std::function<bool()>& isInterrupted)
 {
     phone.Host();
-    const Handle<PlayerCharacter> player = FindInScene<PlayerCharacter>();
+    const Handle<PlayerCharacter> player = GameManager::Player();
     if (!player)
         throw CommandError("there is no player");
 

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
+#include "game/activities/buffs/buff_manager.h"
 #include "game/characters/character_animation.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_afk.h"
@@ -30,7 +31,11 @@ GameDatas& Datas() { return ApplicationManager::Datas(); }
 
 }  // namespace
 
-void PlayerCharacter::OnCreate() { Character::OnCreate(); }
+void PlayerCharacter::OnCreate()
+{
+    BuffManager::onBuffStart.Add(this, &PlayerCharacter::OnBuffStart);
+    Character::OnCreate();
+}
 
 void PlayerCharacter::InitCharacter()
 {

@@ -4,6 +4,7 @@
 #include "engine/platform/services/rating_prompt.h"
 #include "engine/platform/services/rewarded_video.h"
 #include "engine/scene/time.h"
+#include "game/characters/input/input_manager.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/presentation/sound/sound_manager.h"
@@ -58,6 +59,7 @@ bool MainSceneManager::ShowRewardedVideo(Callback<RewardedVideoEvent> callback, 
 
     m_rewardedAdCallback = std::move(callback);
     GetUI().OpenProcessingPopup("Loading ad");
+    InputControllers::InputManager::StopJoystickInput();
     Time::SetScale(0);
     SoundManager::Instance()->PauseAllSounds();
     Platform::Current().video.Show(AdUnit(), placement);
@@ -67,6 +69,7 @@ bool MainSceneManager::ShowRewardedVideo(Callback<RewardedVideoEvent> callback, 
 void MainSceneManager::EndVideo(RewardedVideoEvent result)
 {
     GetUI().CloseProcessingPopup();
+    InputControllers::InputManager::RestartJoystickInput();
     Time::SetScale(1);
     SoundManager::Instance()->PlayAllSounds();
     if (const auto callback = std::exchange(m_rewardedAdCallback, std::nullopt))
