@@ -112,7 +112,7 @@ void GameManager::Arrive(bool useHelicopterPoint)
     const Tilemap& tilemap = *CurrentTilemap();
     const Int2 arrival = useHelicopterPoint ? tilemap.helicopterPoint : tilemap.spawnPoint;
     ApplicationManager::Datas().playerTilePosition.Set(arrival);
-    onWorldChange.Raise();
+    m_player->Movement().Teleport(arrival, false, {this, [] { onWorldChange.Raise(); }});
 }
 
 void GameManager::InitTutorial()
