@@ -32,7 +32,7 @@ void AddMudguard(Model& model, Vec3 axle, float radius, float width, Vec2 degree
 
 VehicleDesign StreetBike()
 {
-    constexpr Color kPaint = Color::Hex(0xFFB61E);
+    constexpr Color kPaint = Color::Hex(0x1FC8C0);
     constexpr Vec3 kFrontAxle{0, 0.34f, 0.9f};
     constexpr Vec3 kBackAxle{0, 0.34f, -0.6f};
     VehicleDesign bike{.steeringPivot = {0, 0.9f, 0.62f},

@@ -1,6 +1,7 @@
 #include "game/core/app/application_manager.h"
 
 #include "engine/base/saturate.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services/analytics.h"
@@ -88,6 +89,7 @@ void ApplicationManager::OnCreate()
     currentCulture = platform.device.PreferredLanguage();
     m_gameConfig->Initialize(m_gameDatas->appVersion());
     m_gameAssets->Initialize(*m_gameConfig);
+    Input::EnableLetterKeys(m_gameConfig->application.cheatMode);
 }
 
 void ApplicationManager::OnStart() { LoadDatas(); }
