@@ -119,9 +119,7 @@ void CurrencyTileUnlocker::Pay(uint64_t amount)
         break;
     case CurrencyAnimation::WorldAndCharacterStack:
     case CurrencyAnimation::CharacterStackAndUI:
-        CurrencySenderPool::SpawnCurrencyOnce(m_currencyTypeToUse, amount,
-                                              player.GetTransform(), pad,
-                                              {this, land});
+        CurrencySenderPool::SpawnCurrencyOnce(m_currencyTypeToUse, amount, player.GetTransform(), pad, {this, land});
         break;
     default: land();
     }
