@@ -3,8 +3,11 @@
 #include "content/dev/dev_scene.h"
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
+#include "content/people/cast.h"
+#include "content/people/figure_reader.h"
 #include "content/people/person.h"
 #include "engine/animation/animator.h"
+#include "engine/base/data.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -15,57 +18,32 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kDenim = Color::Hex(0x3F62A8);
-constexpr Color kNavy = Color::Hex(0x23336B);
-constexpr Color kCharcoal = Color::Hex(0x3A3D52);
-constexpr Color kOrange = Color::Hex(0xFF8A2B);
-constexpr Color kPink = Color::Hex(0xFF5FA2);
-constexpr Color kTeal = Color::Hex(0x22C3B0);
-constexpr Color kRed = Color::Hex(0xE93A45);
-
 struct Performer {
     const char* state;
     float speed;
     Figure figure;
 };
 
-// clang-format off
+/// The player in his first skin, and one of each part that the city casts for.
 std::vector<Performer> Troupe()
 {
-    using namespace SkinTone;
-    const Color black = HairColor::kBlack;
+    const Cast& cast = Cast::Get();
+    const auto player = Data::Load("data/catalogue/skins.json").Items().at(0)["figure"].As<Figure>();
     return {
-        {"Move", 0, {.skin = kTan, .mood = Mood::Cocky, .hat = {Hat::BackwardsCap, kRed, kCard}, .top = {Top::Hoodie, kGold},
-                     .bottom = {Bottom::Baggy, kDenim}, .shoes = {Shoes::Trainers, kRed}, .extras = {{Extra::Medallion, kSteel}}}},
-        {"Move", 1.3f, {.build = Build::Heavy, .mood = Mood::Stern, .beard = Beard::Moustache, .hat = {Hat::Police, kPolice},
-                        .mask = {Mask::Shades}, .top = {Top::Uniform, kPolice, kNavy}, .bottom = {Bottom::Trousers, kNavy},
-                        .shoes = {Shoes::Smart}, .extras = {{Extra::Belt}, {Extra::Badge, kGold}}}},
-        {"Move", 5, {.build = Build::Slim, .skin = kPale, .hair = {Hair::Short, black}, .beard = Beard::Stubble,
-                     .hat = {Hat::Beanie, kCharcoal, kIron}, .mask = {Mask::Bandit}, .top = {Top::Striped, kCard, kInk},
-                     .extras = {{Extra::Gloves, kCharcoal}, {Extra::Backpack, kWood, kDarkWood}}}},
-        {"PunchRight", 0, {.build = Build::Brawny, .skin = kBrown, .mood = Mood::Angry, .hair = {Hair::Mohawk, kCash},
-                           .top = {Top::Tank, kEpic}, .bottom = {Bottom::Track}, .shoes = {Shoes::Boots, kDarkWood},
-                           .extras = {{Extra::Chain, kGold}, {Extra::Earrings, kGold}}}},
-        {"Move", 1.3f, {.build = Build::Curvy, .skin = kPale, .hair = {Hair::Long, HairColor::kBlond}, .top = {Top::TShirt, kPink},
-                        .bottom = {Bottom::Skirt, kCard}, .shoes = {Shoes::Smart, kRed}, .extras = {{Extra::Lipstick, kRed}}}},
-        {"Move", 0, {.build = Build::Heavy, .mood = Mood::Angry, .hair = {Hair::Slick, HairColor::kGrey}, .hat = {Hat::Fedora, kCard, kRed},
-                     .top = {Top::Suit, kCard, kCharcoal}, .bottom = {Bottom::Trousers, kCardShade}, .shoes = {Shoes::Smart, kDarkWood},
-                     .extras = {{Extra::Tie, kRed}, {Extra::Cigar}}}},
-        {"Crowbar", 0, {.hair = {Hair::Short, HairColor::kGinger}, .beard = Beard::Full, .hat = {Hat::HardHat, kGold},
-                        .top = {Top::HiVis, kOrange, kSteel}, .bottom = {Bottom::Trousers, kDenim}, .shoes = {Shoes::Boots, kWood}}},
-        {"Cheer", 0, {.build = Build::Slim, .skin = kDark, .hair = {Hair::Afro, black}, .top = {Top::Jersey, kOrange},
-                      .bottom = {Bottom::Shorts, kOrange}, .shoes = {Shoes::Trainers, kCard, kRare}}},
-        {"Hit", 0, {.skin = kTan, .mood = Mood::Angry, .hair = {Hair::Buzz, black}, .hat = {Hat::Bandana, kLeaves},
-                    .mask = {Mask::Kerchief, kLeaves}, .top = {Top::Jacket, kCharcoal}, .bottom = {Bottom::Baggy, kCommon}}},
-        {"Caught", 0, {.build = Build::Heavy, .mood = Mood::Worried, .hair = {Hair::Balding, black}, .beard = Beard::Handlebar,
-                       .hat = {Hat::Chef, kWhite}, .top = {Top::Shirt, kRed}, .extras = {{Extra::Apron, kWhite}}}},
-        {"Fall", 0, {.mood = Mood::Worried, .hair = {Hair::Quiff, HairColor::kBrown}, .mask = {Mask::Glasses},
-                     .top = {Top::Floral, kTeal, kLamplight}, .bottom = {Bottom::Shorts, kSand}, .shoes = {Shoes::Barefoot}}},
-        {"Bored", 0, {.skin = kDark, .mood = Mood::Cocky, .hair = {Hair::Dreadlocks, black}, .beard = Beard::Goatee,
-                      .hat = {Hat::Crown, kGold, kRed}, .top = {Top::FurCoat, kEpic}, .shoes = {Shoes::Smart, kCard}}},
+        {"Move", 0, player},
+        {"Move", 1.3f, cast.cop},
+        {"Move", 5, cast.worker},
+        {"PunchRight", 0, cast.gangs.at(0).fighter},
+        {"Move", 1.3f, cast.passersBy.at(1)},
+        {"Move", 0, cast.gangs.at(1).boss},
+        {"Crowbar", 0, cast.guard},
+        {"Cheer", 0, cast.passersBy.at(6)},
+        {"Hit", 0, cast.gangs.at(2).fighter},
+        {"Caught", 0, cast.traders.at(0)},
+        {"Fall", 0, cast.passersBy.at(2)},
+        {"Bored", 0, cast.gangs.at(3).fighter},
     };
 }
-// clang-format on
 
 constexpr Vec3 kStripStart{40, 0, 0};
 constexpr int kStripFrames = 6;

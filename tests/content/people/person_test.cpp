@@ -1,7 +1,9 @@
+#include "content/people/cast.h"
 #include "content/people/person.h"
 #include "content/people/ragdoll_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/base/assets.h"
+#include "engine/base/data.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "support/runtime_test.h"
@@ -21,6 +23,21 @@ protected:
     Animator& m_animator = AddPerson(m_body, PersonModel({}), "character");
 };
 
+/// Models the figure within the budget, and sums up its look.
+size_t PrintOf(const Figure& figure)
+{
+    const PersonModel model(figure);
+    const MeshData& mesh = model.mesh->Data();
+    EXPECT_LT(mesh.indices.size() / 3, 3000);
+
+    size_t print = 0;
+    for (const Vertex& vertex : mesh.vertices) {
+        EXPECT_NEAR(Length(vertex.normal), 1, 1e-3f);
+        print = print * 31 + std::hash<float>()(Dot(vertex.position, kOne)) + vertex.color.r;
+    }
+    return print;
+}
+
 template <class Style>
 void TryOnEach(const std::function<void(Figure&, Style)>& wear)
 {
@@ -29,15 +46,7 @@ void TryOnEach(const std::function<void(Figure&, Style)>& wear)
         SCOPED_TRACE(fmt::format("{} {}", typeid(Style).name(), style));
         Figure figure;
         wear(figure, Style(style));
-        const PersonModel model(figure);
-        const MeshData& mesh = model.mesh->Data();
-        EXPECT_LT(mesh.indices.size() / 3, 3000);
-
-        size_t print = 0;
-        for (const Vertex& vertex : mesh.vertices) {
-            ASSERT_NEAR(Length(vertex.normal), 1, 1e-3f);
-            print = print * 31 + std::hash<float>()(Dot(vertex.position, kOne)) + vertex.color.r;
-        }
+        const size_t print = PrintOf(figure);
         EXPECT_EQ(std::ranges::count(prints, print), 0) << "looks like another of its kind";
         prints.push_back(print);
     }
@@ -53,6 +62,33 @@ TEST(Wardrobe, EveryStyleShowsAndKeepsToTheBudget)
     TryOnEach<Bottom>([](Figure& figure, Bottom style) { figure.bottom.style = style; });
     TryOnEach<Shoes>([](Figure& figure, Shoes style) { figure.shoes.style = style; });
     TryOnEach<Extra>([](Figure& figure, Extra style) { figure.extras = {{style}}; });
+}
+
+TEST(Cast, EveryRivalGangIsCastAndNoTwoPartsLookAlike)
+{
+    const Cast& cast = Cast::Get();
+    std::vector<std::string> rivals;
+    for (const Data& gang : Data::Load("data/gangs.json").Items())
+        rivals.push_back(gang["name"].As<std::string>());
+    rivals.erase(rivals.begin());  // The player's own.
+    std::vector<std::string> castGangs;
+    for (const Cast::Gang& gang : cast.gangs)
+        castGangs.push_back(gang.name);
+    EXPECT_EQ(castGangs, rivals);
+    EXPECT_EQ(&cast.GangNamed("Loan Sharks"), &cast.gangs.at(1));
+    EXPECT_THROW(cast.GangNamed("Quillo Crew"), FatalError);
+
+    std::vector<const Figure*> parts{&cast.cop, &cast.guard, &cast.worker};
+    for (const auto* group : {&cast.traders, &cast.passersBy})
+        for (const Figure& figure : *group)
+            parts.push_back(&figure);
+    for (const Cast::Gang& gang : cast.gangs)
+        parts.insert(parts.end(), {&gang.fighter, &gang.boss});
+    std::vector<size_t> prints;
+    for (const Figure* figure : parts)
+        prints.push_back(PrintOf(*figure));
+    std::ranges::sort(prints);
+    EXPECT_EQ(std::ranges::unique(prints).begin(), prints.end());
 }
 
 TEST(Controllers, EveryFileLoads)

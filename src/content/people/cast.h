@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/people/figure.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quillo::Content {
+
+/// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the traders,
+/// the crowd, and each rival gang's fighters and boss.
+struct Cast {
+    struct Gang {
+        std::string name;  ///< As in assets/data/gangs.json.
+        Figure fighter;
+        Figure boss;
+    };
+
+    Figure cop;
+    Figure guard;
+    Figure worker;
+    std::vector<Figure> traders;
+    std::vector<Figure> passersBy;
+    std::vector<Gang> gangs;
+
+    /// Read on first use.
+    static const Cast& Get();
+
+    /// A name that no rival gang bears is a FatalError.
+    const Gang& GangNamed(std::string_view name) const;
+};
+
+}  // namespace Quillo::Content
