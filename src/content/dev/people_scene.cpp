@@ -45,9 +45,20 @@ std::vector<Performer> Troupe()
     };
 }
 
-constexpr Vec3 kStripStart{40, 0, 0};
-constexpr int kStripFrames = 6;
 constexpr float kSpacing = 1.7f;
+
+// The strip of the run: a whole loop, read left to right and down, on shelves that stand above one another.
+constexpr Vec3 kStripStart{40, 0, 0};
+constexpr int kStripFrames = 8;
+constexpr int kStripColumns = 2;
+constexpr int kStripRows = kStripFrames / kStripColumns;
+constexpr Vec2 kStripCell{2.2f, 2.3f};
+
+constexpr Vec3 StripCell(int frame)
+{
+    return kStripStart +
+           Vec3(float(frame % kStripColumns) * kStripCell.x, -float(frame / kStripColumns) * kStripCell.y, 0);
+}
 
 /// Steps the camera through its views, and starts the clips that play only once over again.
 class Stage final : public Component {
@@ -66,7 +77,7 @@ private:
         {{0, 0.9f, 0}, 32, 5.6f},
         {{0, 0.9f, 0}, 50, 13},
         {{0, 1.3f, -4.5f}, 14, 4.8f},
-        {{kStripStart.x + kSpacing * (kStripFrames - 1) / 2, 0.9f, 0}, 6, kSpacing* kStripFrames},
+        {(StripCell(0) + StripCell(kStripFrames - 1)) / 2.0f + kUp * 0.9f, 6, kStripCell.x* kStripColumns + 0.4f},
     };
 
     void OnStart() override
@@ -112,7 +123,9 @@ void BuildPeople(Object& root)
     Model ground;
     ground.Quad({200, 200}, kAsphalt).At(0, -0.1f, 0);
     ground.Box({6.4f, 0.4f, 13}, kPavement).At(0, -0.2f, 0);
-    ground.Box({14, 0.4f, 4}, kPavement).At(kStripStart + Vec3(4.25f, -0.2f, 0));
+    for (int row = 0; row < kStripRows; ++row)
+        ground.Box({kStripCell.x * kStripColumns, 0.2f, 1.6f}, kPavement)
+            .At(StripCell(row * kStripColumns) + Vec3(kStripCell.x / 2, -0.1f, 0));
     root.Add<MeshRenderer>(MakeMesh(ground.Build()));
 
     auto& stage = root.Add<Stage>();
@@ -125,9 +138,8 @@ void BuildPeople(Object& root)
         stage.m_acts.emplace_back(AddPerformer(root, troupe[i], position, 180 + position.x * 12), troupe[i].state);
     }
     for (int frame = 0; frame < kStripFrames; ++frame) {
-        Animator& runner =
-            AddPerformer(root, {"Move", 5, troupe[0].figure}, kStripStart + kRight * (kSpacing * float(frame)), 100);
-        runner.Play("Move", 0, 0.5f * float(frame) / kStripFrames);
+        Animator& runner = AddPerformer(root, {"Move", 5, troupe[0].figure}, StripCell(frame), 100);
+        runner.Play("Move", 0, float(frame) / kStripFrames);
         runner.m_speed = 0;
     }
 }
