@@ -37,6 +37,13 @@ void FiftyFigures(benchmark::State& state, bool holdTools, bool areDrawn)
     for (int frame = 0; frame < 60; ++frame)
         runtime.Step(1.0 / 60);
 
+    // Whether drawn or not, every figure keeps raising its footsteps.
+    auto footsteps = std::make_shared<int64_t>(0);
+    for (Animator* animator : animators)
+        animator->OnClipEvent("PlayFootStepEffects").Add(Callback<const std::string&>::Unowned([footsteps] {
+            ++*footsteps;
+        }));
+
     const AllocationCounter allocations(state);
     for (auto _ : state) {
         runtime.Step(1.0 / 60);
@@ -44,6 +51,8 @@ void FiftyFigures(benchmark::State& state, bool holdTools, bool areDrawn)
             for (Animator* animator : animators)
                 benchmark::DoNotOptimize(animator->SkinMatrices());
     }
+    state.counters["footstepsPerSecond"] =
+        benchmark::Counter(double(*footsteps) * 60 / double(state.iterations()) / kFigures);
 }
 
 BENCHMARK_CAPTURE(FiftyFigures, OutOfView, false, false)->Unit(benchmark::kMillisecond);
