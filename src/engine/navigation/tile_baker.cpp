@@ -19,6 +19,9 @@ constexpr float kHeadroom = 1.6f;
 constexpr float kHighestStep = 0.35f;
 /// How far an outline may stray from the cells, in cells.
 constexpr float kOutlineError = 0.9f;
+/// Triangles. Merging them into larger polygons takes most of a tile's time where obstacles crowd the outline, and
+/// buys the searches little.
+constexpr int kCornersOfAPolygon = 3;
 
 constexpr int kBorderCells = int(kNavTileBorder / kCellSize);
 constexpr int kCells = int(kNavTileSize / kCellSize) + 2 * kBorderCells;
@@ -105,7 +108,7 @@ Owned<rcPolyMesh> TracePolygons(rcContext& context, rcCompactHeightfield& cells)
     Require(rcBuildContours(&context, cells, kOutlineError, /*maxEdgeLen=*/0, *outlines));
     Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     if (outlines->nconts > 0)
-        Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
+        Require(rcBuildPolyMesh(&context, *outlines, kCornersOfAPolygon, *polygons));
     return polygons;
 }
 
