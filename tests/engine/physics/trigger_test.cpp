@@ -53,6 +53,10 @@ TEST_F(TriggerTest, FollowsTheVolumeAsItGrowsShrinksAndIsSwitched)
     EXPECT_EQ(AfterStep(), "");
     m_zone.Get<Collider>().SetEnabled(true);
     EXPECT_EQ(AfterStep(), "+Ball");
+
+    ContactLog& newLog = Zone("Late", {2, 0, 0}).Add<ContactLog>();
+    Steps();
+    EXPECT_EQ(newLog.Take(), "+Ball") << "a volume made around a body that does not move";
 }
 
 TEST_F(TriggerTest, ReportsNoExitForWhatIsDeactivatedOrDestroyed)
