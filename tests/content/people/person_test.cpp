@@ -1,4 +1,5 @@
 #include "content/people/cast.h"
+#include "content/people/figure_reader.h"
 #include "content/people/person.h"
 #include "content/people/ragdoll_rig.h"
 #include "engine/animation/animator.h"
@@ -64,7 +65,7 @@ TEST(Wardrobe, EveryStyleShowsAndKeepsToTheBudget)
     TryOnEach<Extra>([](Figure& figure, Extra style) { figure.extras = {{style}}; });
 }
 
-TEST(Cast, EveryRivalGangIsCastAndNoTwoPartsLookAlike)
+TEST(Cast, EveryRivalGangIsCastAndNoTwoPeopleLookAlike)
 {
     const Cast& cast = Cast::Get();
     std::vector<std::string> rivals;
@@ -78,7 +79,14 @@ TEST(Cast, EveryRivalGangIsCastAndNoTwoPartsLookAlike)
     EXPECT_EQ(&cast.GangNamed("Loan Sharks"), &cast.gangs.at(1));
     EXPECT_THROW(cast.GangNamed("Quillo Crew"), FatalError);
 
+    std::vector<Figure> skins;
+    for (const Data& skin : Data::Load("data/catalogue/skins.json").Items())
+        skins.push_back(skin["figure"].As<Figure>());
+    EXPECT_EQ(skins.size(), 34);
+
     std::vector<const Figure*> parts{&cast.cop, &cast.guard, &cast.worker};
+    for (const Figure& skin : skins)
+        parts.push_back(&skin);
     for (const auto* group : {&cast.traders, &cast.passersBy})
         for (const Figure& figure : *group)
             parts.push_back(&figure);
