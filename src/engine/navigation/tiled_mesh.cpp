@@ -7,8 +7,10 @@
 namespace Quillo {
 namespace {
 
+// A polygon's reference holds its tile's and its own number in 22 bits, and leaves Detour the 10 that it needs to
+// tell a rebuilt tile from the one before.
 constexpr int kMaxTiles = 4096;
-constexpr int kMaxPolygonsInTile = 512;
+constexpr int kMaxPolygonsInTile = 1024;  ///< Triangles: a cluttered square has about 60.
 constexpr int kMaxSearchNodes = 16384;
 /// Nothing beyond this distance from the origin is mapped.
 constexpr float kWorldRadius = 2000;
