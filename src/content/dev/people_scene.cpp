@@ -48,11 +48,12 @@ std::vector<Performer> Troupe()
 constexpr float kSpacing = 1.7f;
 
 // The strip of the run: a whole loop, read left to right and down, on shelves that stand above one another.
-constexpr Vec3 kStripStart{40, 0, 0};
 constexpr int kStripFrames = 8;
 constexpr int kStripColumns = 2;
 constexpr int kStripRows = kStripFrames / kStripColumns;
 constexpr Vec2 kStripCell{2.2f, 2.3f};
+/// The first frame. The lowest shelf stands on the ground, out of the shade of the street.
+constexpr Vec3 kStripStart{40, (kStripRows - 1) * kStripCell.y, 0};
 
 constexpr Vec3 StripCell(int frame)
 {
@@ -123,10 +124,14 @@ void BuildPeople(Object& root)
     Model ground;
     ground.Quad({200, 200}, kAsphalt).At(0, -0.1f, 0);
     ground.Box({6.4f, 0.4f, 13}, kPavement).At(0, -0.2f, 0);
-    for (int row = 0; row < kStripRows; ++row)
-        ground.Box({kStripCell.x * kStripColumns, 0.2f, 1.6f}, kPavement)
-            .At(StripCell(row * kStripColumns) + Vec3(kStripCell.x / 2, -0.1f, 0));
     root.Add<MeshRenderer>(MakeMesh(ground.Build()));
+
+    // The shelves of the strip keep their shadows off the frames below.
+    Model shelves;
+    for (int row = 0; row < kStripRows; ++row)
+        shelves.Box({kStripCell.x * kStripColumns, 0.2f, 1.6f}, kPavement)
+            .At(StripCell(row * kStripColumns) + Vec3(kStripCell.x / 2, -0.1f, 0));
+    root.AddChild("Shelves").Add<MeshRenderer>(MakeMesh(shelves.Build())).m_castsShadow = false;
 
     auto& stage = root.Add<Stage>();
     stage.m_camera = root.AddChild("Camera").Add<Camera>();
