@@ -62,11 +62,20 @@ TEST_F(TriggerTest, FollowsTheVolumeAsItGrowsShrinksAndIsSwitched)
 TEST_F(TriggerTest, ReportsNoExitForWhatIsDeactivatedOrDestroyed)
 {
     Object& ball = FloatingBall({}).GetObject();
+    ContactLog& ballLog = ball.Add<ContactLog>();
     EXPECT_EQ(AfterStep(), "+Ball");
     ball.SetActive(false);
     EXPECT_EQ(AfterStep(), "");
     ball.SetActive(true);
     EXPECT_EQ(AfterStep(), "+Ball");
+
+    ballLog.Take();
+    m_zone.SetActive(false);
+    Steps();
+    EXPECT_EQ(ballLog.Take(), "") << "the trigger's side went away";
+    m_zone.SetActive(true);
+    EXPECT_EQ(AfterStep(), "+Ball");
+
     ball.Destroy();
     Steps(3);
     EXPECT_EQ(m_log.Take(), "=Ball");
