@@ -1,3 +1,4 @@
+#include "engine/canvas/icons.h"
 #include "engine/scene/scenes.h"
 #include "game/core/app/main_scene_manager.h"
 #include "game/core/notifications/local_notification_manager.h"
@@ -118,6 +119,8 @@ TEST_F(ApplicationTest, RemindersWaitWhileOffAndReplaceThoseOfTheLastLaunch)
     LocalNotificationManager::PrepareWarehouseNotif();
     LocalNotificationManager::PrepareWarehouseNotif();
     EXPECT_EQ(Twins().notifications.Pending().size(), 4);
+    for (const auto& [id, reminder] : Twins().notifications.Pending())
+        EXPECT_TRUE(Icons::Exists(reminder.smallIcon) && Icons::Exists(reminder.largeIcon)) << reminder.title;
     Datas().enableNotifications.Set(false);
     Datas().enableNotifications.Set(true);
     EXPECT_TRUE(Twins().notifications.Pending().empty());
