@@ -22,12 +22,13 @@ void BuildConsentQuestion(Object& root, const std::string& privacyAddress)
 {
     Ui::Place(root, Ui::Filling());
     Ui::AddDimmer(root);
-    Object& body = Ui::AddDialog(root, "Your privacy", Ui::kBlue, Ui::Centered({920, 1180})).body;
-    Ui::AddIcon(body, "shield", Ui::Pinned(Anchor::kTop, {0, -10}, Vec2(300)));
+    // High enough to hide the badge behind it, whose rim would otherwise peek over the ribbon.
+    Object& body = Ui::AddDialog(root, "Your privacy", Ui::kBlue, Ui::Centered({920, 1080}, {0, 230})).body;
+    Ui::AddIcon(body, "shield", Ui::Pinned(Anchor::kTop, {0, -10}, Vec2(240)));
     Ui::AddText(body,
                 "Quillo is free thanks to videos that you can choose to watch. May our partners use data from this "
                 "device to pick them for you? You can play either way.",
-                Ui::kBody, Ui::TopBand(320, 300));
+                Ui::kBody, Ui::TopBand(260, 300));
 
     auto& popup = root.Add<UI::GDPRPopup>();
     constexpr Vec2 kAnswerSize{390, 160};
