@@ -1,8 +1,10 @@
 #include "engine/canvas/icons.h"
 #include "engine/scene/scenes.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/app/main_scene_manager.h"
 #include "game/core/notifications/local_notification_manager.h"
 #include "game/ui/fades/fade_manager.h"
+#include "game/world/currency/currency_model.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -74,6 +76,16 @@ TEST_F(ApplicationTest, AmountsNeitherWrapNorGoBelowZero)
     ApplicationManager::RemoveAllLootCurrencys();
     Do("relaunch");
     EXPECT_EQ(ApplicationManager::GetCurrency(Type::Soft), UINT64_MAX);
+}
+
+TEST_F(ApplicationTest, LootIsCarriedOnTheBackAndCashIsNot)
+{
+    Start(R"(--save {"currencyDictionary":{"keys":[0,4],"values":[50,3]}})");
+    const Object& player = FindInScene<PlayerCharacter>()->GetObject();
+    const Object* wallets = player.FindDescendant("Wallet stack");
+    ASSERT_TRUE(wallets);
+    EXPECT_EQ(wallets->FindAllInChildren<CurrencyModel>().size(), 3);
+    EXPECT_FALSE(player.FindDescendant("Soft stack"));
 }
 
 TEST_F(ApplicationTest, TimeAwayIsCountedAndNeverNegative)
