@@ -88,6 +88,23 @@ TEST_F(ApplicationTest, LootIsCarriedOnTheBackAndCashIsNot)
     EXPECT_FALSE(player.FindDescendant("Soft stack"));
 }
 
+TEST_F(ApplicationTest, EachCosmeticTypeHasItsTableAndItsSavedEntry)
+{
+    Start();
+    const std::vector<UnlockableContentInfo>& tables = ApplicationManager::Assets().unlockableContentInfoArray;
+    ASSERT_EQ(tables.size(), 4);
+    for (const UnlockableContentType type : ValuesOf<UnlockableContentType>()) {
+        const UnlockableContentInfo& table = tables[size_t(type)];
+        EXPECT_EQ(table.unlockableContentType, type);
+        EXPECT_TRUE(table.tabIcon);
+        for (const UnlockableContent& item : table.unlockableContentArray) {
+            EXPECT_EQ(item.unlockableContentType, type);
+            EXPECT_TRUE(item.icon && item.contentToLoad) << item.displayName;
+        }
+    }
+    EXPECT_EQ(Datas().unlockableContentDataArray.Count(), 4);
+}
+
 TEST_F(ApplicationTest, TimeAwayIsCountedAndNeverNegative)
 {
     Start();
