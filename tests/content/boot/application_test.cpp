@@ -105,6 +105,24 @@ TEST_F(ApplicationTest, EachCosmeticTypeHasItsTableAndItsSavedEntry)
     EXPECT_EQ(Datas().unlockableContentDataArray.Count(), 4);
 }
 
+TEST_F(ApplicationTest, TheGuidanceLeadsToTilesOfItsWorld)
+{
+    Start();
+    const GameAssets& assets = ApplicationManager::Assets();
+    const std::span worlds = assets.Levels();
+    const auto isTile = [&](int world, Int2 tile) {
+        return HasIndex(worlds, world) && worlds[size_t(world)].plan.tiles.Find(tile);
+    };
+    for (const ObjectiveInfo& objective : assets.objectiveScriptable.objectiveList) {
+        if (objective.objectiveType == ObjectiveInfo::Type::UnlockTile)
+            EXPECT_TRUE(isTile(objective.worldIndex, objective.tilePosition)) << objective.tilePosition.x;
+    }
+    for (const TutorialChapter& chapter : assets.tutorialChapterList) {
+        if (chapter.type == TutorialChapter::Type::UnlockTile)
+            EXPECT_TRUE(isTile(0, chapter.tileCoords)) << chapter.tileCoords.x;
+    }
+}
+
 TEST_F(ApplicationTest, TimeAwayIsCountedAndNeverNegative)
 {
     Start();
