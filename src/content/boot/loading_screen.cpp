@@ -7,25 +7,28 @@
 #include "engine/render/camera.h"
 #include "game/core/app/scene_loading.h"
 #include "game/core/config/build_infos.h"
+#include "game/ui/color/quillo_image.h"
 #include "game/ui/fades/scale_repeat_fade.h"
 #include "game/ui/gdpr_popup.h"
 
 namespace Quillo::Content {
 namespace {
 
-constexpr Color kDusk = Color::Hex(0x4B3FB5);
+constexpr Color kNight = Color::Hex(0x2E2A7A);
+constexpr Color kDusk = Color::Hex(0x5B45C0);
 constexpr Color kSunset = Color::Hex(0xFF8F6B);
 
 void BuildConsentQuestion(Object& root, const std::string& privacyAddress)
 {
     Ui::Place(root, Ui::Filling());
     Ui::AddDimmer(root);
-    Object& body = Ui::AddDialog(root, "Your privacy", Ui::kBlue, Ui::Centered({920, 1180})).body;
-    Ui::AddIcon(body, "shield", Ui::Pinned(Anchor::kTop, {0, -10}, Vec2(300)));
+    // High enough to hide the badge behind it, whose rim would otherwise peek over the ribbon.
+    Object& body = Ui::AddDialog(root, "Your privacy", Ui::kBlue, Ui::Centered({920, 1080}, {0, 230})).body;
+    Ui::AddIcon(body, "shield", Ui::Pinned(Anchor::kTop, {0, -10}, Vec2(240)));
     Ui::AddText(body,
                 "Quillo is free thanks to videos that you can choose to watch. May our partners use data from this "
                 "device to pick them for you? You can play either way.",
-                Ui::kBody, Ui::TopBand(320, 300));
+                Ui::kBody, Ui::TopBand(260, 300));
 
     auto& popup = root.Add<UI::GDPRPopup>();
     constexpr Vec2 kAnswerSize{390, 160};
@@ -67,10 +70,41 @@ void AddSkyline(Object& screen, Color color, Vec2 heights, bool isLit, RandomGen
     }
 }
 
+/// Night overhead, dusk towards the city.
+void AddSky(Object& screen)
+{
+    auto& sky = Ui::AddNode(screen, "Sky").Add<QuilloImage>();
+    sky.m_sprite = {.texture = std::make_shared<Texture>(Int2(4), kWhite), .size = Vec2(4)};
+    sky.m_color = kNight;
+    sky.gradientType = QuilloImage::GradientType::Vertical;
+    sky.gradientColor = kDusk;
+    sky.m_blocksPointer = true;
+}
+
+/// The first stars of the evening, all paled alike by their group.
+void AddStars(Object& screen, RandomGenerator& random)
+{
+    constexpr Vec2 kStars[] = {{-420, -190}, {-300, -560}, {-440, -900}, {330, -150},
+                               {440, -520},  {300, -930},  {-120, -140}, {150, -1130}};
+    Object& stars = Ui::AddNode(screen, "Stars");
+    for (const Vec2& offset : kStars) {
+        auto& star = Ui::AddNode(stars, "Star", Ui::Astride(Anchor::kTop, offset, Vec2(random.Range(34.0f, 56.0f))))
+                         .Add<QuilloImage>();
+        star.m_sprite = Icons::Get("star");
+        star.m_preservesAspect = true;
+    }
+    auto& look = stars.Add<QuilloCanvasGroup>();
+    look.FindAllChildImages();
+    look.saturation = 0.35f;
+    look.value = 1.1f;
+    look.UpdateAspect();
+}
+
 void AddBackdrop(Object& screen)
 {
     RandomGenerator random(7);
-    Ui::AddBox(screen, "Sky", kDusk, {}).m_blocksPointer = true;
+    AddSky(screen);
+    AddStars(screen, random);
     Ui::AddGlow(screen, kSunset, Ui::Astride(Anchor::kBottom, {0, 600}, {2800, 2200}));
     AddSkyline(screen, Color::Hex(0x6A3F9E), {720, 980}, false, random);
     AddSkyline(screen, Palette::kInk, {520, 800}, true, random);

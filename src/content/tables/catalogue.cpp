@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/people/figure_reader.h"
 #include "engine/base/data_fields.h"
+#include "engine/canvas/icons.h"
 #include "game/core/config/game_assets.h"
 
 namespace Quillo::Content {
@@ -35,13 +36,35 @@ SlotDesign Disguises()
              {"ClownNose", Worn<Mask>{Mask::ClownNose, Palette::kDanger}}}};
 }
 
+/// The item's look on a figure, and the picture of it.
+void Dress(UnlockableContent& item, std::string_view kind, const Figure& figure)
+{
+    item.contentToLoad = SkinTemplate(item.displayName, {.figure = figure, .slots = {Disguises()}});
+    item.icon = PortraitOf(fmt::format("{} {}", kind, item.displayName), figure);
+}
+
 UnlockableContent ReadSkin(const Data& entry)
 {
     UnlockableContent skin = ReadTerms(entry, "figure");
-    const auto figure = entry["figure"].As<Figure>();
-    skin.contentToLoad = SkinTemplate(skin.displayName, {.figure = figure, .slots = {Disguises()}});
-    skin.icon = PortraitOf("skin " + skin.displayName, figure);
+    Dress(skin, "skin", entry["figure"].As<Figure>());
     return skin;
+}
+
+/// Haircuts and accessories are shown on the player as he starts out: the first skin.
+UnlockableContent ReadHaircut(const Data& entry, Figure player)
+{
+    UnlockableContent haircut = ReadTerms(entry, "hair");
+    player.hair = entry["hair"].As<Worn<Hair>>();
+    Dress(haircut, "haircut", player);
+    return haircut;
+}
+
+UnlockableContent ReadAccessory(const Data& entry, Figure player)
+{
+    UnlockableContent accessory = ReadTerms(entry, "mask");
+    player.mask = entry["mask"].As<Worn<Mask>>();
+    Dress(accessory, "accessory", player);
+    return accessory;
 }
 
 UnlockableContent ReadVehicle(const Data& entry)
@@ -55,16 +78,16 @@ UnlockableContent ReadVehicle(const Data& entry)
     return vehicle;
 }
 
-UnlockableContentInfo ReadList(UnlockableContentType type, std::string_view file,
-                               UnlockableContent (*read)(const Data&))
+/// The items of data/catalogue/NAME.json, under the store's tab icon tab_NAME.
+UnlockableContentInfo ReadList(UnlockableContentType type, std::string_view name,
+                               const std::function<UnlockableContent(const Data&)>& read)
 {
-    UnlockableContentInfo info{.unlockableContentType = type};
-    const Data list = Data::Load(file);
+    UnlockableContentInfo info{.unlockableContentType = type, .tabIcon = Icons::Get(fmt::format("tab_{}", name))};
+    const Data list = Data::Load(fmt::format("data/catalogue/{}.json", name));
     for (const Data& entry : list.Items())
         info.unlockableContentArray.push_back(read(entry));
     if (info.unlockableContentArray.empty())
         list.Reject("at least the default");
-    info.tabIcon = info.unlockableContentArray.front().icon;
     return info;
 }
 
@@ -73,9 +96,15 @@ UnlockableContentInfo ReadList(UnlockableContentType type, std::string_view file
 void AddCatalogue(GameAssets& assets)
 {
     using enum UnlockableContentType;
+    const Data skins = Data::Load("data/catalogue/skins.json");
+    if (skins.Items().empty())
+        skins.Reject("at least the default");
+    const auto player = skins.Items().front()["figure"].As<Figure>();
     assets.unlockableContentInfoArray = {
-        ReadList(CHARACTER_SKIN, "data/catalogue/skins.json", ReadSkin),
-        ReadList(VEHICLE_SKIN, "data/catalogue/vehicles.json", ReadVehicle),
+        ReadList(CHARACTER_SKIN, "skins", ReadSkin),
+        ReadList(VEHICLE_SKIN, "vehicles", ReadVehicle),
+        ReadList(HAIRCUT, "haircuts", [&](const Data& entry) { return ReadHaircut(entry, player); }),
+        ReadList(ACCESSORIES, "accessories", [&](const Data& entry) { return ReadAccessory(entry, player); }),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "content/tables/achievements.h"
 #include "content/tables/catalogue.h"
 #include "content/tables/item_tables.h"
+#include "content/tables/progression.h"
 #include "content/worlds/world_builder.h"
 
 namespace Quillo::Content {
@@ -14,6 +15,7 @@ GameAssets MakeGameAssets()
     GameAssets assets;
     AddItemTables(assets);
     AddCatalogue(assets);
+    AddProgression(assets);
     AddWorlds(assets);
     assets.themes = {DaylightTheme()};
     assets.achievementSetInfo = LoadAchievements();

@@ -1,10 +1,13 @@
 #include "content/tables/item_tables.h"
 
 #include "content/items/collectibles.h"
+#include "content/items/loot.h"
 #include "content/kit/ui_frames.h"
 #include "engine/base/data.h"
 #include "engine/canvas/floating_number.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/config/game_assets.h"
+#include "game/world/currency/currency_model.h"
 
 namespace Quillo::Content {
 namespace {
@@ -20,14 +23,25 @@ std::vector<Record> ReadByName(const Data& table, Record (*read)(E, const Data&)
     return records;
 }
 
+/// One piece of the currency, as it flies and as it is piled on a back.
+Template<CurrencyModel> PieceModel(Currency::Type type)
+{
+    return {std::string(NameOf(type)),
+            [type](Object& root) { root.Add<CurrencyModel>().meshRenderer = root.Add<MeshRenderer>(LootMesh(type)); }};
+}
+
 GameAssets::CurrencyAsset ReadCurrency(Currency::Type type, const Data& entry)
 {
     const auto icon = entry["icon"].As<Icon>();
+    // Loot is carried on the back; cash, gems and tiles go straight to their counters.
     GameAssets::CurrencyAsset currency{.name = entry["name"].As<std::string>(),
                                        .type = type,
                                        .sprite = icon.sprite,
                                        .outlineSprite = icon.outline,
-                                       .groupColor = entry["color"].As<Color>()};
+                                       .groupColor = entry["color"].As<Color>(),
+                                       .animationUseStackModel = true,
+                                       .stackable = IsLoot(type),
+                                       .stackPrefab = PieceModel(type)};
     if (IsLoot(type)) {
         const Icon worker = IconNamed("worker");
         currency.workerName = entry["worker"].As<std::string>();

@@ -1,7 +1,10 @@
+#include "engine/canvas/icons.h"
 #include "engine/scene/scenes.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/app/main_scene_manager.h"
 #include "game/core/notifications/local_notification_manager.h"
 #include "game/ui/fades/fade_manager.h"
+#include "game/world/currency/currency_model.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -75,6 +78,51 @@ TEST_F(ApplicationTest, AmountsNeitherWrapNorGoBelowZero)
     EXPECT_EQ(ApplicationManager::GetCurrency(Type::Soft), UINT64_MAX);
 }
 
+TEST_F(ApplicationTest, LootIsCarriedOnTheBackAndCashIsNot)
+{
+    Start(R"(--save {"currencyDictionary":{"keys":[0,4],"values":[50,3]}})");
+    const Object& player = FindInScene<PlayerCharacter>()->GetObject();
+    const Object* wallets = player.FindDescendant("Wallet stack");
+    ASSERT_TRUE(wallets);
+    EXPECT_EQ(wallets->FindAllInChildren<CurrencyModel>().size(), 3);
+    EXPECT_FALSE(player.FindDescendant("Soft stack"));
+}
+
+TEST_F(ApplicationTest, EachCosmeticTypeHasItsTableAndItsSavedEntry)
+{
+    Start();
+    const std::vector<UnlockableContentInfo>& tables = ApplicationManager::Assets().unlockableContentInfoArray;
+    ASSERT_EQ(tables.size(), 4);
+    for (const UnlockableContentType type : ValuesOf<UnlockableContentType>()) {
+        const UnlockableContentInfo& table = tables[size_t(type)];
+        EXPECT_EQ(table.unlockableContentType, type);
+        EXPECT_TRUE(table.tabIcon);
+        for (const UnlockableContent& item : table.unlockableContentArray) {
+            EXPECT_EQ(item.unlockableContentType, type);
+            EXPECT_TRUE(item.icon && item.contentToLoad) << item.displayName;
+        }
+    }
+    EXPECT_EQ(Datas().unlockableContentDataArray.Count(), 4);
+}
+
+TEST_F(ApplicationTest, TheGuidanceLeadsToTilesOfItsWorld)
+{
+    Start();
+    const GameAssets& assets = ApplicationManager::Assets();
+    const std::span worlds = assets.Levels();
+    const auto isTile = [&](int world, Int2 tile) {
+        return HasIndex(worlds, world) && worlds[size_t(world)].plan.tiles.Find(tile);
+    };
+    for (const ObjectiveInfo& objective : assets.objectiveScriptable.objectiveList) {
+        if (objective.objectiveType == ObjectiveInfo::Type::UnlockTile)
+            EXPECT_TRUE(isTile(objective.worldIndex, objective.tilePosition)) << objective.tilePosition.x;
+    }
+    for (const TutorialChapter& chapter : assets.tutorialChapterList) {
+        if (chapter.type == TutorialChapter::Type::UnlockTile)
+            EXPECT_TRUE(isTile(0, chapter.tileCoords)) << chapter.tileCoords.x;
+    }
+}
+
 TEST_F(ApplicationTest, TimeAwayIsCountedAndNeverNegative)
 {
     Start();
@@ -118,6 +166,8 @@ TEST_F(ApplicationTest, RemindersWaitWhileOffAndReplaceThoseOfTheLastLaunch)
     LocalNotificationManager::PrepareWarehouseNotif();
     LocalNotificationManager::PrepareWarehouseNotif();
     EXPECT_EQ(Twins().notifications.Pending().size(), 4);
+    for (const auto& [id, reminder] : Twins().notifications.Pending())
+        EXPECT_TRUE(Icons::Exists(reminder.smallIcon) && Icons::Exists(reminder.largeIcon)) << reminder.title;
     Datas().enableNotifications.Set(false);
     Datas().enableNotifications.Set(true);
     EXPECT_TRUE(Twins().notifications.Pending().empty());

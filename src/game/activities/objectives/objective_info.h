@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enum_names.h"
 #include "engine/render/texture.h"
 #include "game/characters/health_type.h"
 #include "game/world/currency/currency.h"
@@ -9,6 +10,8 @@ namespace Quillo {
 
 struct ObjectiveReward {
     enum class Type { Currency, Tool };
+
+    static constexpr std::array<std::string_view, 2> kTypeNames{"Currency", "Tool"};
 
     Type rewardType = Type::Currency;
     Currency::Type currencyTypeRewarded{};
@@ -31,6 +34,9 @@ struct ObjectiveInfo {
         CollectWarehouse,
         ClaimCity
     };
+    static constexpr std::array<std::string_view, 11> kTypeNames{
+        "CollectCurrency",  "UpgradeTrade", "UpgradeTool", "Interact",         "Task",     "UnlockTile",
+        "UpgradeWarehouse", "Sell",         "HitPeople",   "CollectWarehouse", "ClaimCity"};
 
     Type objectiveType = Type::CollectCurrency;
 
@@ -70,6 +76,9 @@ struct ObjectiveInfo {
     bool useReward = true;
     std::optional<ObjectiveReward> reward;
 };
+
+constexpr const auto& NamesOf(ObjectiveReward::Type) { return ObjectiveReward::kTypeNames; }
+constexpr const auto& NamesOf(ObjectiveInfo::Type) { return ObjectiveInfo::kTypeNames; }
 
 struct ObjectiveScriptable {
     std::vector<ObjectiveInfo> objectiveList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enum_names.h"
 #include "engine/base/math.h"
 #include "game/world/tasks/tool_type.h"
 
@@ -33,6 +34,8 @@ struct TutorialStep {
 struct TutorialChapter {
     /// What completes it.
     enum class Type { UnlockTile, Task, UpgradeTrade, Sell, UpgradeWarehouse, UnlockTool, UpgradeTool };
+    static constexpr std::array<std::string_view, 7> kTypeNames{
+        "UnlockTile", "Task", "UpgradeTrade", "Sell", "UpgradeWarehouse", "UnlockTool", "UpgradeTool"};
 
     std::vector<TutorialStep> tutorialStepArray;
     Type type = Type::UnlockTile;
@@ -40,5 +43,7 @@ struct TutorialChapter {
     Int2 tileCoords;
     bool useArrowIndicator = false;
 };
+
+constexpr const auto& NamesOf(TutorialChapter::Type) { return TutorialChapter::kTypeNames; }
 
 }  // namespace Quillo
