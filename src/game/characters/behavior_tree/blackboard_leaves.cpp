@@ -1,6 +1,7 @@
 #include "game/characters/behavior_tree/blackboard_leaves.h"
 
 #include "engine/base/random.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
@@ -29,6 +30,12 @@ NodeState SetRandomDestinationInRadius::Run()
     const Vec2 offset = Random().InUnitCircle() * m_radius;
     Root().SetData(kDestinationPoint, Destination(m_targetTransform->Position() + Vec3(offset.x, 0, offset.y)));
     return SUCCESS;
+}
+
+bool SetRandomDestinationInRadius::DestinationReached(const NavAgent& agent)
+{
+    const float left = agent.RemainingDistance();
+    return std::isfinite(left) && agent.GetPathStatus() == PathStatus::Complete && left == 0;
 }
 
 NodeState SetTargetTask::Run()

@@ -3,6 +3,10 @@
 #include "engine/base/event.h"
 #include "game/characters/behavior_tree/blackboard.h"
 
+namespace Quillo {
+class NavAgent;
+}
+
 namespace Quillo::BehaviorTree {
 
 /// Sets where to go: a fixed point, or an object to follow.
@@ -24,6 +28,9 @@ public:
         : m_targetTransform(targetTransform), m_radius(radius)
     {
     }
+
+    /// Whether the agent has come to the very end of a whole way.
+    static bool DestinationReached(const NavAgent& agent);
 
 private:
     NodeState Run() override;
