@@ -64,6 +64,9 @@ TEST_F(Upgrades, ToolPricesCountEveryPurchaseAndNoneBelowZero)
     }
     gun.Upgrade();
     EXPECT_EQ(Datas().toolsLevelsDictionary().At(ToolType::Gun), 26);
+
+    Config().idleArcade.toolConfigDictionary.Remove(ToolType::Bat);
+    EXPECT_THROW(ToolUpgradable(ToolType::Bat).GetUpgradablePrice(), CheckFailure);
     Do(R"(expect events /analytics/name=tool_upgraded/parameters/tool_level "26")");
 }
 

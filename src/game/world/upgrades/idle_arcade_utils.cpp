@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
 #include "game/core/app/application_manager.h"
-#include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
 
 namespace Quillo::Helpers::IdleArcadeUtils {
@@ -36,6 +35,24 @@ int V(int n)
     return SaturatingCast<int>(0.5f * x * x + 3.5f * x + 3);
 }
 
+template <class Config, class Key>
+const Config& Tuned(const Dictionary<Key, Config>& table, Key key, std::string_view what)
+{
+    const Config* found = table.Find(key);
+    Check(found, fmt::format("the configuration has no {} for {}", what, NameOf(key)));
+    return *found;
+}
+
+const GameConfig::CurrencyConfig& CurrencyPrices(Currency::Type type)
+{
+    return Tuned(Tuning().currencyConfigDictionary, type, "price");
+}
+
+const GameConfig::ToolConfig& ToolPrices(ToolType tool)
+{
+    return Tuned(Tuning().toolConfigDictionary, tool, "upgrade price");
+}
+
 int GetSavedProgress(Currency::Type type)
 {
     return std::max(ApplicationManager::Datas().currenciesLevelsDictionary().ValueOr(type), 0);
@@ -53,7 +70,7 @@ uint64_t GetItemPriceFromDatas(Currency::Type type)
 
 uint64_t ComputeItemPriceFromProgress(int progress, Currency::Type type)
 {
-    const GameConfig::CurrencyConfig& prices = Tuning().currencyConfigDictionary.At(type);
+    const GameConfig::CurrencyConfig& prices = CurrencyPrices(type);
     const auto purchases = SaturatingCast<uint64_t>(Capped(progress));
     return SaturatingAdd(prices.currencyBaseValue, SaturatingMultiply(prices.currencyUpgradeValueByLevel, purchases));
 }
