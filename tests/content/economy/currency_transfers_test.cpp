@@ -169,6 +169,14 @@ TEST_F(Transfers, AnAmountSplitsIntoTenPiecesAtMostTheLargerFirst)
         EXPECT_EQ(pieces, expected) << amount;
         EXPECT_EQ(landed, amount);
     }
+
+    // A pool authored to split into no pieces at all sends one.
+    CurrencySenderPool::Instance()->m_maxSpawnAtOnce = 0;
+    uint64_t landed = 0;
+    CurrencySenderPool::SpawnCurrency(Type::Soft, 5, Vec3{}, Vec3{1, 0, 0},
+                                      {this, [&](Currency piece, Vec3) { landed += piece.amount; }});
+    RunFor(0.6);
+    EXPECT_EQ(landed, 5u);
 }
 
 TEST_F(Transfers, APieceLandsWhereItsTargetIsAtTheEnd)
