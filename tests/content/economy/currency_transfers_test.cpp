@@ -93,6 +93,40 @@ TEST_F(Transfers, PiecesArePaidForAsTheyLeaveAndPaidOutAsTheyLand)
     EXPECT_EQ(bank.GetCurrency(Type::Wallet), kLoot);
 }
 
+TEST_F(Transfers, EachKindPaysOutWhenItsLastLegLands)
+{
+    AddPools();
+    // The game has no counters in its top bar yet, so icons land as they start.
+    const std::tuple<bool, CurrencyAnimation, double> cases[] = {
+        {false, WorldAndCharacter, 0.5}, {false, WorldAndCharacterStack, 0.5}, {false, WorldAndUI, 2.25},
+        {true, WorldAndCharacter, 1},    {true, CharacterStackAndUI, 2.75},    {true, WorldAndUI, 2.25},
+    };
+    for (const auto& [isExchange, kind, seconds] : cases) {
+        Inventory& seller = AddInventory();
+        Inventory& buyer = AddInventory({3, 0, 0});
+        seller.SetCurrency(Type::Wallet, 12, FeedbackFlags::None);
+        const CurrencyExchangeParameters trade{.currencySent = {Type::Wallet, 12},
+                                               .currencyReceived = {Type::Soft, 60},
+                                               .originTarget = seller.GetTransform(),
+                                               .stackOriginTarget = seller.GetTransform(),
+                                               .destinationTarget = buyer.GetTransform(),
+                                               .stackDestinationTarget = buyer.GetTransform(),
+                                               .receiverInventory = buyer,
+                                               .senderInventory = seller};
+        if (isExchange)
+            AnimationExchangeOnce(kind, trade, FeedbackFlags::None, FeedbackFlags::None, FeedbackFlags::None);
+        else
+            SendCurrencyOnce(kind, trade, FeedbackFlags::None, FeedbackFlags::None);
+        EXPECT_EQ(seller.GetCurrency(Type::Wallet), 0u);
+
+        int frames = 0;
+        for (; buyer.GetCurrency(Type::Soft) == 0 && frames < 600; ++frames)
+            Frames(1);
+        EXPECT_NEAR(frames / 60.0, seconds, 0.1) << int(kind) << (isExchange ? " exchanged" : " sent");
+        EXPECT_EQ(buyer.GetCurrency(Type::Soft), 60u);
+    }
+}
+
 TEST_F(Transfers, NothingIsLostOrMadeUnderAnyKind)
 {
     AddPools();
