@@ -226,6 +226,31 @@ TEST_F(Transfers, APieceLandsWhereItsTargetIsAtTheEnd)
     EXPECT_LT(Distance(*landing, {4, 0, 2}), 1e-3f);
 }
 
+TEST_F(Transfers, ACardShowsTheIconOfWhatItCarries)
+{
+    AddPools();
+    // Three currencies against twenty pieces: from the seventh round on, each piece carries another than before.
+    constexpr std::array kTypes{Type::Wallet, Type::Soft, Type::Tire};
+    for (int round = 0; round < 9; ++round) {
+        for (const Type type : kTypes)
+            CurrencySenderPool::Spawn(type, 1, Vec3{}, Vec3{1, 0, 0}, {});
+        const auto& flying = CurrencySenderPool::Instance()->ActiveElements();
+        ASSERT_EQ(flying.size(), kTypes.size());
+        for (size_t i = 0; i < kTypes.size(); ++i) {
+            const Sprite& icon = ApplicationManager::Assets().currencyAssetDictionary.At(kTypes[i]).sprite;
+            const MeshRenderer& card = *flying[i]->m_renderer;
+            Rect uv{Vec2(kInfinity), Vec2(-kInfinity)};
+            for (const Vertex& vertex : card.m_mesh->Data().vertices) {
+                uv.min = glm::min(uv.min, vertex.uv);
+                uv.max = glm::max(uv.max, vertex.uv);
+            }
+            EXPECT_EQ(card.m_material.texture, icon.texture);
+            EXPECT_LT(Distance(uv.min, icon.uv.min) + Distance(uv.max, icon.uv.max), 1e-4f) << round << " " << i;
+        }
+        RunFor(0.6);
+    }
+}
+
 TEST_F(Transfers, APieceThatEmptiesThePoolsOnLandingIsNotReturnedTwice)
 {
     AddPools();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/kit/model.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,11 +37,12 @@ private:
     template <class Pool, class Piece>
     static void AddWorldPool()
     {
-        static const MeshRef card = [] {
-            Content::Model model;
-            model.Quad({0.5f, 0.5f}, kWhite);
-            return MakeMesh(model.Build());
-        }();
+        // Its picture spans the whole of its texture.
+        static const MeshRef card = MakeMesh({.vertices = {{.position = {-0.25f, -0.25f, 0}, .uv = {0, 0}},
+                                                           {.position = {0.25f, -0.25f, 0}, .uv = {1, 0}},
+                                                           {.position = {0.25f, 0.25f, 0}, .uv = {1, 1}},
+                                                           {.position = {-0.25f, 0.25f, 0}, .uv = {0, 1}}},
+                                              .indices = {0, 1, 2, 0, 2, 3}});
         Object::Build("Pieces", nullptr, [&](Object& root) {
             root.Add<Pool>().m_poolPrefab = Template<Piece>("Piece", [](Object& piece) {
                 auto& renderer = piece.Add<MeshRenderer>();
