@@ -1,4 +1,5 @@
 #include "content/economy/economy_test.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/currency/currency_transations.h"
 
@@ -168,6 +169,24 @@ TEST_F(Transfers, AWorldChangeOrGoingAwayLandsWhatIsInTheAir)
     RunFor(0.3);
     Do("away 60");
     EXPECT_EQ(leaving.Accounts(), kAllDone);
+}
+
+TEST_F(Transfers, ThePlayerPaysNoMoreThanHeHasWhileOthersTakeFromHimToo)
+{
+    AddPools();
+    Inventory& player = *GameManager::Player()->m_characterInventory;
+    Inventory& bank = AddInventory();
+    player.SetCurrency(Type::Wallet, 12, FeedbackFlags::None);
+    SendCurrency(WorldAndCharacter,
+                 {.currencySent = {Type::Wallet, 12},
+                  .currencyReceived = {Type::Wallet, 12},
+                  .receiverInventory = bank,
+                  .senderInventory = player},
+                 FeedbackFlags::None, FeedbackFlags::None);
+    player.RemoveCurrency(Type::Wallet, 10, FeedbackFlags::None);
+    RunFor(1.5);
+    EXPECT_EQ(player.GetCurrency(Type::Wallet), 0u);
+    EXPECT_EQ(bank.GetCurrency(Type::Wallet), 12u);
 }
 
 TEST_F(Transfers, WithoutPiecesToShowEachLandsAsItLeaves)
