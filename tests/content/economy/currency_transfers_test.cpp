@@ -169,6 +169,9 @@ TEST_F(Transfers, AWorldChangeOrGoingAwayLandsWhatIsInTheAir)
     RunFor(0.3);
     Do("away 60");
     EXPECT_EQ(leaving.Accounts(), kAllDone);
+    RunFor(4);
+    EXPECT_EQ(changing.Accounts(), kAllDone);
+    EXPECT_EQ(leaving.Accounts(), kAllDone);
 }
 
 TEST_F(Transfers, ThePlayerPaysNoMoreThanHeHasWhileOthersTakeFromHimToo)
