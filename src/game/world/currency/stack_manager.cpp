@@ -86,13 +86,14 @@ void StackManager::CreateStacks()
         stack.holder = GetObject().AddChild(fmt::format("{} stack", NameOf(type)));
         stack.holder->SetEuler({0, character->GetTransform().Euler().y, 0});
         stack.itemScale = asset.stackPrefab.Prototype().GetTransform().LocalScale();
+        MeshRef card;  // The items of a column of cards share one.
         for (int index = 0; index < m_maxStackSize; ++index) {
             const auto dress = [&](CurrencyModel& item) {
                 item.GetObject().SetActive(false);
                 item.GetTransform().SetLocalPosition(kUp * (m_yOffset * float(index)));
                 item.GetTransform().Rotate(kUp * (m_untidiness * std::sin(float(index * index))));
                 if (asset.stackPrefabIs2DItem)
-                    ShowOnCard(*item.meshRenderer, asset.sprite);
+                    ShowOnCard(*item.meshRenderer, asset.sprite, card);
             };
             stack.items.emplace_back(asset.stackPrefab.Instantiate(stack.holder, dress).GetObject());
         }

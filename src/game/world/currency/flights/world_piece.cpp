@@ -42,15 +42,10 @@ void WorldPiece::Dress()
         m_modelRotation.reset();
         pose.SetLocalScale(1);
         pose.SetRotation(camera ? camera->GetTransform().Rotation() : kNoRotation);
+        m_renderer->m_mesh = m_originalMesh;
         m_renderer->m_material = *m_originalMat;
         // A piece mostly carries the same few currencies again, so it keeps the card that it made for each.
-        MeshRef& card = m_cards[m_currency.type];
-        m_renderer->m_mesh = card ? card : m_originalMesh;
-        m_renderer->m_material.texture = asset.sprite.texture;
-        if (!card) {
-            ShowOnCard(*m_renderer, asset.sprite);
-            card = m_renderer->m_mesh;
-        }
+        ShowOnCard(*m_renderer, asset.sprite, m_cards[m_currency.type]);
     }
 }
 
