@@ -35,23 +35,12 @@ int V(int n)
     return SaturatingCast<int>(0.5f * x * x + 3.5f * x + 3);
 }
 
-template <class Config, class Key>
-const Config& Tuned(const Dictionary<Key, Config>& table, Key key, std::string_view what)
-{
-    const Config* found = table.Find(key);
-    Check(found, fmt::format("the configuration has no {} for {}", what, NameOf(key)));
-    return *found;
-}
-
 const GameConfig::CurrencyConfig& CurrencyPrices(Currency::Type type)
 {
-    return Tuned(Tuning().currencyConfigDictionary, type, "price");
+    return Tuning().currencyConfigDictionary.At(type);
 }
 
-const GameConfig::ToolConfig& ToolPrices(ToolType tool)
-{
-    return Tuned(Tuning().toolConfigDictionary, tool, "upgrade price");
-}
+const GameConfig::ToolConfig& ToolPrices(ToolType tool) { return Tuning().toolConfigDictionary.At(tool); }
 
 int GetSavedProgress(Currency::Type type)
 {

@@ -19,8 +19,7 @@ int V(int n);
 
 constexpr bool IsMainCurrencyType(Currency::Type type) { return !IsLoot(type); }
 
-// The tuning of a currency's price and of a tool's upgrades. One that the configuration lacks is a checked failure
-// that names it.
+// The tuning of a currency's price and of a tool's upgrades. One that the configuration lacks is a checked failure.
 const GameConfig::CurrencyConfig& CurrencyPrices(Currency::Type type);
 const GameConfig::ToolConfig& ToolPrices(ToolType tool);
 
