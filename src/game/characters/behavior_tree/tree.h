@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/characters/behavior_tree/node.h"
+#include "game/characters/behavior_tree/blackboard.h"
 
 namespace Quillo::BehaviorTree {
-
-/// A tree's own state, as the number of its enumeration, and the game time of its last change.
-inline constexpr Key<int> kState{"state"};
-inline constexpr Key<double> kStateTimestamp{"stateTimestamp"};
 
 /// The mind of a character: nodes that are put together once and evaluated every frame.
 class Tree : public Component {

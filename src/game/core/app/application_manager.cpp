@@ -246,6 +246,8 @@ void ApplicationManager::LoadScene(Scene::SceneId scene) { LoadScene(NameOf(scen
 
 void ApplicationManager::LoadScene(std::string_view name)
 {
+    // The pieces in the air go with the scene.
+    CurrencyTransations::SettleAllFlights();
     SaveGameDatas();
     Scenes::Load(name);
 }

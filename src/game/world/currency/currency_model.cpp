@@ -4,13 +4,16 @@
 
 namespace Quillo {
 
-void ShowOnCard(MeshRenderer& card, const Sprite& sprite)
+void ShowOnCard(MeshRenderer& card, const Sprite& sprite, MeshRef& made)
 {
     // Icons share one texture, so the card needs a mesh of its own that points into it.
-    MeshData face = card.m_mesh->Data();
-    for (Vertex& vertex : face.vertices)
-        vertex.uv = sprite.uv.min + vertex.uv * sprite.uv.Size();
-    card.m_mesh = MakeMesh(std::move(face));
+    if (!made) {
+        MeshData face = card.m_mesh->Data();
+        for (Vertex& vertex : face.vertices)
+            vertex.uv = sprite.uv.min + vertex.uv * sprite.uv.Size();
+        made = MakeMesh(std::move(face));
+    }
+    card.m_mesh = made;
     card.m_material.texture = sprite.texture;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace Quillo {
@@ -13,7 +14,8 @@ public:
     Handle<MeshRenderer> meshRenderer;
 };
 
-/// Makes a flat card, whose texture coordinates span 0..1, show a picture.
-void ShowOnCard(MeshRenderer& card, const Sprite& sprite);
+/// Makes a flat card, whose texture coordinates span 0..1, show a picture. The card's mesh is made once into `made`,
+/// which later cards of the same shape and picture share.
+void ShowOnCard(MeshRenderer& card, const Sprite& sprite, MeshRef& made);
 
 }  // namespace Quillo

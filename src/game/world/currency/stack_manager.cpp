@@ -11,6 +11,7 @@
 #include "game/core/save/game_datas.h"
 #include "game/world/currency/currency_model.h"
 #include "game/world/currency/inventory.h"
+#include "game/world/tiles/tilemap.h"
 
 namespace Quillo {
 namespace {
@@ -22,7 +23,14 @@ constexpr float kLandingTime = 0.3f;
 /// Middle, right, left.
 constexpr std::array kColumnSides{0.0f, 1.0f, -1.0f};
 
-bool IsOfPresentWorld(Currency::Type type) { return GameManager::levelLoaded && IsLoot(type); }
+/// Whether the stations of the present world yield it. There is no present world while one is being swapped.
+bool IsOfPresentWorld(Currency::Type type)
+{
+    if (!GameManager::levelLoaded)
+        return false;
+    const Handle<Tilemap> tilemap = GameManager::CurrentTilemap();
+    return tilemap && Contains(tilemap->tilemapCurrencies, type);
+}
 
 void PlayLanding(Object& item, Vec3 scale)
 {
@@ -54,6 +62,8 @@ Routine StackManager::SetUpCR()
     if (!UsesStacking())
         co_return;
 
+    if (characterIsPlayer)
+        GameManager::onWorldChange.Add(this, &StackManager::ResetStacks);
     CreateStacks();
     ResetStacks();
     character->m_characterInventory->onCurrencyChange.Add(this, &StackManager::OnCurrencyChanged);
@@ -76,13 +86,14 @@ void StackManager::CreateStacks()
         stack.holder = GetObject().AddChild(fmt::format("{} stack", NameOf(type)));
         stack.holder->SetEuler({0, character->GetTransform().Euler().y, 0});
         stack.itemScale = asset.stackPrefab.Prototype().GetTransform().LocalScale();
+        MeshRef card;  // The items of a column of cards share one.
         for (int index = 0; index < m_maxStackSize; ++index) {
             const auto dress = [&](CurrencyModel& item) {
                 item.GetObject().SetActive(false);
                 item.GetTransform().SetLocalPosition(kUp * (m_yOffset * float(index)));
                 item.GetTransform().Rotate(kUp * (m_untidiness * std::sin(float(index * index))));
                 if (asset.stackPrefabIs2DItem)
-                    ShowOnCard(*item.meshRenderer, asset.sprite);
+                    ShowOnCard(*item.meshRenderer, asset.sprite, card);
             };
             stack.items.emplace_back(asset.stackPrefab.Instantiate(stack.holder, dress).GetObject());
         }

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
 #include "game/core/app/application_manager.h"
-#include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
 
 namespace Quillo::Helpers::IdleArcadeUtils {
@@ -36,6 +35,13 @@ int V(int n)
     return SaturatingCast<int>(0.5f * x * x + 3.5f * x + 3);
 }
 
+const GameConfig::CurrencyConfig& CurrencyPrices(Currency::Type type)
+{
+    return Tuning().currencyConfigDictionary.At(type);
+}
+
+const GameConfig::ToolConfig& ToolPrices(ToolType tool) { return Tuning().toolConfigDictionary.At(tool); }
+
 int GetSavedProgress(Currency::Type type)
 {
     return std::max(ApplicationManager::Datas().currenciesLevelsDictionary().ValueOr(type), 0);
@@ -53,7 +59,7 @@ uint64_t GetItemPriceFromDatas(Currency::Type type)
 
 uint64_t ComputeItemPriceFromProgress(int progress, Currency::Type type)
 {
-    const GameConfig::CurrencyConfig& prices = Tuning().currencyConfigDictionary.At(type);
+    const GameConfig::CurrencyConfig& prices = CurrencyPrices(type);
     const auto purchases = SaturatingCast<uint64_t>(Capped(progress));
     return SaturatingAdd(prices.currencyBaseValue, SaturatingMultiply(prices.currencyUpgradeValueByLevel, purchases));
 }

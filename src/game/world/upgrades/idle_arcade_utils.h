@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/game_config.h"
 #include "game/world/currency/currency.h"
 #include "game/world/tasks/tool_type.h"
 
@@ -17,6 +18,10 @@ constexpr int N(int Un) { return Un - 3; }
 int V(int n);
 
 constexpr bool IsMainCurrencyType(Currency::Type type) { return !IsLoot(type); }
+
+// The tuning of a currency's price and of a tool's upgrades. One that the configuration lacks is a checked failure.
+const GameConfig::CurrencyConfig& CurrencyPrices(Currency::Type type);
+const GameConfig::ToolConfig& ToolPrices(ToolType tool);
 
 // The saved purchases; a missing or negative count reads as 0.
 int GetSavedProgress(Currency::Type type);

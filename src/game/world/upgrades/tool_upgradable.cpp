@@ -49,7 +49,7 @@ int ToolUpgradable::GetUpgradeProgress() const { return IdleArcadeUtils::GetSave
 
 uint64_t ToolUpgradable::GetUpgradablePrice() const
 {
-    const GameConfig::ToolConfig& prices = ApplicationManager::Config().idleArcade.toolConfigDictionary.At(toolType);
+    const GameConfig::ToolConfig& prices = IdleArcadeUtils::ToolPrices(toolType);
     return SaturatingAdd(prices.toolFirstUpgradePrice,
                          SaturatingMultiply(prices.toolUpgradePrice, GetUpgradeProgress()));
 }

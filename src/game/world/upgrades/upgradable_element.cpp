@@ -1,9 +1,13 @@
 #include "game/world/upgrades/upgradable_element.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
+#include "game/ui/displays/interactive_marker.h"
+#include "game/world/tiles/tilemap_utilities.h"
 
 namespace Quillo {
 namespace {
@@ -44,7 +48,18 @@ void UpgradableElement::SetPopupTimer(float seconds)
 {
     m_popupTimer = seconds;
     m_hasAskedForPopup = seconds <= 0;
+    // With no time to wait the marker is full at once.
+    const float wait = TimeToOpenPopup();
+    if (m_interactiveMarker)
+        m_interactiveMarker->SetLoadFill(wait > 0 ? 1 - seconds / wait : 1, false);
 }
+
+bool UpgradableElement::IsPlayer(const Collider& collider)
+{
+    return collider.GetObject().Find<PlayerCharacter>() != nullptr;
+}
+
+Int2 UpgradableElement::TilePosition() const { return TilemapUtilities::WorldPosToTilePos(GetTransform().Position()); }
 
 void UpgradableElement::ResetPopupTimer()
 {

@@ -6,6 +6,8 @@
 #include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
+#include "game/ui/displays/ui_follower.h"
+#include "game/ui/top_bar/money_top_canvas.h"
 
 namespace Quillo {
 namespace {
@@ -18,9 +20,21 @@ float Bow(float progress)
     return progress <= 0.5f ? Eased(Ease::OutSine, 2 * progress) : 1 - Eased(Ease::InQuart, 2 * progress - 1);
 }
 
+CurrencyCounter* CounterOf(Currency::Type type)
+{
+    const Handle<MoneyTopCanvas> bar = MoneyTopCanvas::Instance();
+    return bar ? bar->CounterOf(type) : nullptr;
+}
+
 }  // namespace
 
-std::optional<Vec2> CurrencyUISpawner::GetCurrencyUIPosition(Currency::Type /*currencyType*/) { return {}; }
+std::optional<Vec2> CurrencyUISpawner::GetCurrencyUIPosition(Currency::Type currencyType)
+{
+    const CurrencyCounter* counter = CounterOf(currencyType);
+    if (!counter)
+        return std::nullopt;
+    return counter->CurrencyIcon().GetRect().ScreenRect().Center();
+}
 
 void CurrencyUISpawner::Init(Currency currency, const FollowingUtility& worldTarget, bool isSpending,
                              ScreenLanding onSpawnDone)
@@ -31,6 +45,8 @@ void CurrencyUISpawner::Init(Currency currency, const FollowingUtility& worldTar
     m_transition = 0;
     m_onSpawnDone = std::move(onSpawnDone);
     m_image->m_sprite = ApplicationManager::Assets().currencyAssetDictionary.At(currency.type).sprite;
+    m_worldOnScreen = IndicatorsUtilities::WorldToUI(worldTarget.GetPosition()).value_or(Vec2{});
+    m_position = isSpending ? GetCurrencyUIPosition(currency.type).value_or(m_worldOnScreen) : m_worldOnScreen;
 
     const float widest = Screen::Size().y * kWidestBow;
     m_randomOffset = {0, Random().Range(-widest, widest)};
@@ -51,12 +67,18 @@ Routine CurrencyUISpawner::FlyCR()
 
 void CurrencyUISpawner::Place()
 {
-    const Vec2 world = m_targetPosition.GetPosition();
-    const Vec2 counter = GetCurrencyUIPosition(m_currency.type).value_or(world);
+    if (!m_isSpending) {
+        if (CurrencyCounter* counter = CounterOf(m_currency.type))
+            counter->SetVisible(true, true);
+    }
+    const Vec2 counter = GetCurrencyUIPosition(m_currency.type).value_or(m_position);
+    // A point that the camera cannot show keeps the last place where it could.
+    const Vec2 world = IndicatorsUtilities::WorldToUI(m_targetPosition.GetPosition()).value_or(m_worldOnScreen);
+    m_worldOnScreen = world;
     const float progress = Eased(m_isSpending ? m_animationEaseFromUI : m_animationEaseToUI,
                                  FlightProgress(m_transition, m_animationTime));
-    const Vec2 straight = m_isSpending ? Lerp(counter, world, progress) : Lerp(world, counter, progress);
-    GetTransform().SetPosition(Vec3(straight + m_randomOffset * Bow(progress), 0));
+    m_position = m_isSpending ? Lerp(counter, world, progress) : Lerp(world, counter, progress);
+    GetTransform().SetPosition(Vec3(m_position + m_randomOffset * Bow(progress), 0));
 }
 
 void CurrencyUISpawner::Land() { CurrencyUISpawnerPool::Arrive(*this, std::exchange(m_onSpawnDone, {}), m_currency); }

@@ -38,6 +38,8 @@ private:
     FollowingUtility m_targetPosition;
     bool m_isSpending = false;
     float m_transition = 0;  ///< Seconds flown.
+    Vec2 m_position{};       ///< On its straight way, before it bows out.
+    Vec2 m_worldOnScreen{};  ///< Where its point of the world was last seen.
     Vec2 m_randomOffset{};   ///< How far it bows out in the middle of its way.
     ScreenLanding m_onSpawnDone;
 };

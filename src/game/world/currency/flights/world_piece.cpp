@@ -44,7 +44,8 @@ void WorldPiece::Dress()
         pose.SetRotation(camera ? camera->GetTransform().Rotation() : kNoRotation);
         m_renderer->m_mesh = m_originalMesh;
         m_renderer->m_material = *m_originalMat;
-        ShowOnCard(*m_renderer, asset.sprite);
+        // A piece mostly carries the same few currencies again, so it keeps the card that it made for each.
+        ShowOnCard(*m_renderer, asset.sprite, m_cards[m_currency.type]);
     }
 }
 

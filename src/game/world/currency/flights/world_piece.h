@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/containers.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "game/world/currency/currency.h"
@@ -38,6 +39,7 @@ private:
     void Dress();
 
     MeshRef m_originalMesh;
+    Dictionary<Currency::Type, MeshRef> m_cards;
     std::optional<Material> m_originalMat;
     std::optional<Quat> m_modelRotation;
 };
