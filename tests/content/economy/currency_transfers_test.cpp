@@ -1,6 +1,7 @@
 #include "content/economy/economy_test.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/world/currency/currency_model.h"
 #include "game/world/currency/currency_transations.h"
 
 #include <set>
@@ -248,7 +249,7 @@ TEST_F(Transfers, APieceLandsWhereItsTargetIsAtTheEnd)
     EXPECT_LT(Distance(*landing, {4, 0, 2}), 1e-3f);
 }
 
-TEST_F(Transfers, ACardShowsTheIconOfWhatItCarries)
+TEST_F(Transfers, APieceShowsWhatItCarries)
 {
     AddPools();
     // Three currencies against twenty pieces: from the seventh round on, each piece carries another than before.
@@ -259,15 +260,20 @@ TEST_F(Transfers, ACardShowsTheIconOfWhatItCarries)
         const auto& flying = CurrencySenderPool::Instance()->ActiveElements();
         ASSERT_EQ(flying.size(), kTypes.size());
         for (size_t i = 0; i < kTypes.size(); ++i) {
-            const Sprite& icon = ApplicationManager::Assets().currencyAssetDictionary.At(kTypes[i]).sprite;
-            const MeshRenderer& card = *flying[i]->m_renderer;
+            const auto& asset = ApplicationManager::Assets().currencyAssetDictionary.At(kTypes[i]);
+            const MeshRenderer& piece = *flying[i]->m_renderer;
+            if (asset.animationUseStackModel && asset.stackPrefab) {
+                EXPECT_EQ(piece.m_mesh, asset.stackPrefab.Prototype().meshRenderer->m_mesh) << round << " " << i;
+                continue;
+            }
             Rect uv{Vec2(kInfinity), Vec2(-kInfinity)};
-            for (const Vertex& vertex : card.m_mesh->Data().vertices) {
+            for (const Vertex& vertex : piece.m_mesh->Data().vertices) {
                 uv.min = glm::min(uv.min, vertex.uv);
                 uv.max = glm::max(uv.max, vertex.uv);
             }
-            EXPECT_EQ(card.m_material.texture, icon.texture);
-            EXPECT_LT(Distance(uv.min, icon.uv.min) + Distance(uv.max, icon.uv.max), 1e-4f) << round << " " << i;
+            EXPECT_EQ(piece.m_material.texture, asset.sprite.texture);
+            EXPECT_LT(Distance(uv.min, asset.sprite.uv.min) + Distance(uv.max, asset.sprite.uv.max), 1e-4f)
+                << round << " " << i;
         }
         RunFor(0.6);
     }
