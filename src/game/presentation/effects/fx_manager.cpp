@@ -2,9 +2,12 @@
 
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "engine/platform/platform.h"
 #include "engine/render/effects/particle_emitter.h"
+#include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
+#include "game/core/save/game_datas.h"
 #include "game/ui/fades/fade_manager.h"
 
 namespace Quillo {
@@ -76,6 +79,44 @@ void FXManager::ShakeScreen(Helpers::ShakePreset preset)
 {
     if (const FXManager* self = Instance(); self && self->m_screenShakeHelper)
         self->m_screenShakeHelper->Shake(preset);
+}
+
+void FXManager::LaunchVibration(HapticType strength) const
+{
+    if (ApplicationManager::Datas().isVibrationActive())
+        Platform::Current().haptics.Play(strength);
+}
+
+void FXManager::LaunchVibrationOnUpdate(HapticType strength) { AddVibrationTime(Time::Delta(), strength); }
+void FXManager::LaunchVibrationOnFixedUpdate(HapticType strength) { AddVibrationTime(Time::FixedStep(), strength); }
+
+void FXManager::AddVibrationTime(float seconds, HapticType strength)
+{
+    if (!ApplicationManager::Datas().isVibrationActive())
+        return;
+    m_currentVibrationSpamTime += seconds;
+    CheckVibrationTime(strength);
+}
+
+void FXManager::CheckVibrationTime(HapticType strength)
+{
+    const GameConfig::ApplicationConfig& config = ApplicationManager::Config().application;
+    if (m_currentVibrationSpamTime >= config.vibrationOnUpdateTick) {
+        m_currentVibrationSpamTime -= config.vibrationOnUpdateTick;
+        Platform::Current().haptics.Play(strength);
+    }
+    if (std::exchange(m_currentVibrationResetTimer, config.vibrationOnUpdateResetTimer) <= 0)
+        StartRoutine(ResetVibrationDelayCR());
+}
+
+Routine FXManager::ResetVibrationDelayCR()
+{
+    while (m_currentVibrationResetTimer > 0) {
+        co_await NextFrame();
+        m_currentVibrationResetTimer -= Time::Delta();
+    }
+    m_currentVibrationResetTimer = 0;
+    m_currentVibrationSpamTime = ApplicationManager::Config().application.vibrationOnUpdateTick;
 }
 
 }  // namespace Quillo

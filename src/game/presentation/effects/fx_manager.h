@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/event.h"
+#include "engine/platform/services/haptics.h"
 #include "engine/scene/template.h"
 #include "game/core/containers/singleton.h"
 #include "game/presentation/camera/screen_shake_helper.h"
@@ -39,12 +40,27 @@ public:
     static void SpawnConffetiOnCameraPos();
     static void ShakeScreen(Helpers::ShakePreset preset);
 
+    // Vibrations that heed the player's setting; the repeated ones keep to the configured tick while something lasts.
+
+    void LaunchVibration(HapticType strength) const;
+    /// At every frame while it lasts.
+    void LaunchVibrationOnUpdate(HapticType strength);
+    /// At every physics step while it lasts.
+    void LaunchVibrationOnFixedUpdate(HapticType strength);
+
 private:
     void OnRegistered() override;
     Routine FadeInCR(float delay);
     void OnCovered();
     /// Nothing without a template.
     static void Spawn(const Template<ParticleEmitter>& effect, Transform* parent, Vec3 position);
+    void AddVibrationTime(float seconds, HapticType strength);
+    void CheckVibrationTime(HapticType strength);
+    /// After a pause in the calls, the next one vibrates at once.
+    Routine ResetVibrationDelayCR();
+
+    float m_currentVibrationSpamTime = 0;   ///< Seconds gathered towards the next tick.
+    float m_currentVibrationResetTimer = 0;  ///< Seconds until a pause counts.
 };
 
 }  // namespace Quillo
