@@ -140,6 +140,15 @@ TEST_F(PlayerTest, TheSkinKeepsItsAccessoriesAndItsTools)
     EXPECT_TRUE(animation.IsToolActive(ToolType::Fist));
 }
 
+TEST_F(PlayerTest, HisBlowsAreHeardAndFelt)
+{
+    Do("events");
+    Player().GetAnimator().SetBool("Punch", true);
+    RunFor(1);
+    Do(R"(expect events /sounds contains "Punch")");
+    Do(R"(expect last /haptics contains "LightImpact")");
+}
+
 TEST_F(PlayerTest, HeGrowsBoredStandingStillAndAStepWakesHimUp)
 {
     const PlayerAFK& idle = *Player().m_characterAFK;

@@ -1,8 +1,8 @@
 #include "game/presentation/effects/fx_manager.h"
 
 #include "engine/canvas/image.h"
-#include "engine/render/camera.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"

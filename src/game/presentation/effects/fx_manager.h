@@ -59,7 +59,7 @@ private:
     /// After a pause in the calls, the next one vibrates at once.
     Routine ResetVibrationDelayCR();
 
-    float m_currentVibrationSpamTime = 0;   ///< Seconds gathered towards the next tick.
+    float m_currentVibrationSpamTime = 0;    ///< Seconds gathered towards the next tick.
     float m_currentVibrationResetTimer = 0;  ///< Seconds until a pause counts.
 };
 
