@@ -83,7 +83,6 @@ void DressMainCamera(Camera& camera)
     shake.m_brain = object.Find<CameraBlender>();
 
     auto& settings = object.Add<Helpers::QuilloCamera>();
-    settings.m_renderDepth = false;
     settings.m_postProcessingVolume = object.Add<ScreenEffect>(ColorGrade());
     auto& outline = object.Add<OutlineEffect>();
     outline.m_camera = camera;
