@@ -4,6 +4,7 @@
 #include "game/characters/character_animation.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/player/player_character_movement.h"
 #include "game/characters/player/player_trigger.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/vehicles/vehicle.h"
@@ -28,6 +29,33 @@ protected:
     Handle<PlayerCharacter> m_player;
     std::vector<bool> m_rides;
 };
+
+TEST_F(PlayerTest, OnFootTheStickSetsHisPaceAndOnTheBikeOnlyHisWay)
+{
+    PlayerCharacterMovement& movement = Player().Movement();
+    const auto pace = [&](std::string_view stick) {
+        const Vec3 from = Player().GetTransform().Position();
+        Do(fmt::format("stick {} 1", stick));
+        Do("wait 1");
+        return Distance(from, Player().GetTransform().Position());
+    };
+    const float full = pace("0 -1");
+    EXPECT_NEAR(pace("0 0.5"), full / 2, 0.3f);
+
+    Player().SetRidePrefered(true);
+    Frames(1);
+    const float riding = pace("0 -1");
+    EXPECT_GT(riding, full * 1.5f);
+    EXPECT_NEAR(pace("0 0.5"), riding, 0.3f);
+
+    // Let go, he keeps 70 percent of his speed at each step, facing the same way.
+    Do("stick 1 0 0.5");
+    const float speed = movement.MoveSpeed();
+    const Quat facing = Player().GetTransform().Rotation();
+    Frames(1);
+    EXPECT_NEAR(movement.MoveSpeed(), speed * 0.7f, 0.01f);
+    EXPECT_LT(Distance(Player().GetTransform().Forward(), facing * kForward), 1e-3f);
+}
 
 TEST_F(PlayerTest, ATaskPutsHimOffTheBikeAndHeGetsBackOnAfterwards)
 {
