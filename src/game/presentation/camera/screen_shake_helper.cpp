@@ -75,6 +75,8 @@ bool ScreenShakeHelper::BeginShake(float gain)
     if (!m_currentNoise || m_masterGain * gain < m_currentNoise->m_amplitudeGain)
         return false;
     CancelShake();
+    // Paused by the cancel, the old decay would otherwise wait for good.
+    m_currentShakeTween.Kill();
     return true;
 }
 
