@@ -44,7 +44,7 @@ void FitToScreen(VirtualCamera& camera)
 {
     auto& fitter = camera.GetObject().Add<VCamera3DResizer>();
     fitter.camera = camera;
-    fitter.m_targetValue = kCameraFieldOfView;
+    fitter.targetFieldOfView = kCameraFieldOfView;
     fitter.targetAspectRatio = {Screen::kWidth, Screen::kDefaultHeight};
     fitter.largestResizeMode = fitter.narrowResizeMode = VCameraResizeMode::Zoom;
 }

@@ -110,7 +110,7 @@ TEST(AspectResizerTest, ZoomKeepsTheWidthAndCropLeavesBars)
         auto& resizer = Object::Build("Camera", nullptr, [&](Object& root) {
                             auto& fitter = root.Add<Camera3DResizer>();
                             fitter.camera = root.Add<Camera>();
-                            fitter.m_targetValue = 30;
+                            fitter.targetFieldOfView = 30;
                             fitter.largestResizeMode = fitter.narrowResizeMode = each.mode;
                         }).Get<Camera3DResizer>();
         const Camera& camera = *resizer.camera;
@@ -120,7 +120,7 @@ TEST(AspectResizerTest, ZoomKeepsTheWidthAndCropLeavesBars)
 
         // A shape of no size fits nothing.
         resizer.targetAspectRatio = {0, 2340};
-        resizer.SetValue(40);
+        resizer.SetFOV(40);
         runtime.Step(1.0 / 60);
         EXPECT_EQ(camera.m_fieldOfView, 40);
     }

@@ -10,22 +10,14 @@ enum class VCameraResizeMode { None, Zoom };
 
 /// Fits a lens to a screen of another shape than the one it was chosen for. `Zoom` keeps what is seen across (on a
 /// wider screen) or up and down (on a narrower one); `Crop` keeps the chosen shape and leaves bars.
-template <class Lens, float Lens::* kValue, class Mode, float kDefaultValue>
+template <class Lens, class Mode>
 class AspectResizer : public Component {
 public:
-    float m_targetValue = kDefaultValue;  ///< The field of view in degrees, or the half height in units.
     Vec2 targetAspectRatio{1080, 2340};   ///< Width and height.
     Mode largestResizeMode = Mode::None;  ///< For a wider screen.
     Mode narrowResizeMode = Mode::None;   ///< For a narrower one.
     bool inAnimation = false;             ///< Fits at every frame, for a lens that something animates.
     Handle<Lens> camera;
-
-    /// A new value to fit, from the next frame on.
-    void SetValue(float value)
-    {
-        m_targetValue = value;
-        m_changed = true;
-    }
 
     void Fit();
 
@@ -33,20 +25,59 @@ protected:
     void OnCreate() override { Fit(); }
     void OnUpdate() override;
 
+    /// The next frame fits again.
+    void MarkChanged() { m_changed = true; }
+
 private:
+    /// The lens's field of view in degrees, or its half height in units.
+    virtual float& Value() const = 0;
+    virtual float Target() const = 0;
     void SetViewport(Rect viewport) const;
 
     bool m_changed = false;
     Vec2 m_screenSize{0};
 };
 
-using Camera3DResizer = AspectResizer<Camera, &Camera::m_fieldOfView, CameraResizeMode, 60.0f>;
-using Camera2DResizer = AspectResizer<Camera, &Camera::m_orthographicSize, CameraResizeMode, 5.0f>;
-using VCamera2DResizer = AspectResizer<VirtualCamera, &VirtualCamera::m_orthographicSize, VCameraResizeMode, 5.0f>;
+/// Fits a field of view.
+template <class Lens, class Mode>
+class FieldOfViewResizer : public AspectResizer<Lens, Mode> {
+public:
+    float targetFieldOfView = 60;  ///< Degrees, on a screen of the target's shape.
+
+    void SetFOV(float fieldOfView)
+    {
+        targetFieldOfView = fieldOfView;
+        this->MarkChanged();
+    }
+
+private:
+    float& Value() const override { return this->camera->m_fieldOfView; }
+    float Target() const override { return targetFieldOfView; }
+};
+
+/// Fits the half height of an orthographic view.
+template <class Lens, class Mode>
+class OrthographicResizer : public AspectResizer<Lens, Mode> {
+public:
+    float targetOrthographicSize = 5;  ///< Units, on a screen of the target's shape.
+
+    void SetOrtographicSize(float size)
+    {
+        targetOrthographicSize = size;
+        this->MarkChanged();
+    }
+
+private:
+    float& Value() const override { return this->camera->m_orthographicSize; }
+    float Target() const override { return targetOrthographicSize; }
+};
+
+using Camera3DResizer = FieldOfViewResizer<Camera, CameraResizeMode>;
+using Camera2DResizer = OrthographicResizer<Camera, CameraResizeMode>;
+using VCamera2DResizer = OrthographicResizer<VirtualCamera, VCameraResizeMode>;
 
 /// Zooms on a narrower screen unless it is told otherwise.
-class VCamera3DResizer final
-    : public AspectResizer<VirtualCamera, &VirtualCamera::m_fieldOfView, VCameraResizeMode, 60.0f> {
+class VCamera3DResizer final : public FieldOfViewResizer<VirtualCamera, VCameraResizeMode> {
 public:
     VCamera3DResizer() { narrowResizeMode = VCameraResizeMode::Zoom; }
 };
