@@ -9,6 +9,7 @@
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/vehicles/vehicle.h"
 #include "game/core/app/game_manager.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -55,6 +56,50 @@ TEST_F(PlayerTest, OnFootTheStickSetsHisPaceAndOnTheBikeOnlyHisWay)
     Frames(1);
     EXPECT_NEAR(movement.MoveSpeed(), speed * 0.7f, 0.01f);
     EXPECT_LT(Distance(Player().GetTransform().Forward(), facing * kForward), 1e-3f);
+}
+
+TEST_F(PlayerTest, ACatchStopsHimAndShowsHimCloseUpUntilHeIsLetGo)
+{
+    // A cop who never comes to life: the player only needs to know who holds him.
+    Object& cop = Object::Build("Cop", nullptr, [](Object& root) {
+        root.SetActive(false);
+        root.Add<Character>();
+    });
+    int caught = 0;
+    PlayerCharacter::onPlayerCaughtByCop.Add(this, [&] { ++caught; });
+    Player().SetRidePrefered(true);
+    Frames(1);
+    Do("events");
+
+    Player().SetCurrentCop(&cop.Get<Character>());
+    EXPECT_FALSE(Player().IsRiding());
+    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(CameraManager::CurrentCamera(), CameraManager::CameraType::Ad);
+    Do(R"(expect events /sounds contains "Busted")");
+    Do(R"(expect last /haptics contains "MediumImpact")");
+    const Vec3 held = Player().GetTransform().Position();
+    Do("stick 1 0 0.5");
+    EXPECT_LT(Distance(held, Player().GetTransform().Position()), 0.01f) << "the stick does nothing";
+    EXPECT_FALSE(Player().IsRiding());
+
+    // A teleport lets him go before it moves him.
+    Player().Movement().Teleport(Int2(0, 0), false);
+    Frames(2);
+    EXPECT_EQ(Player().CopCatchingCharacter(), nullptr);
+    EXPECT_TRUE(Player().IsRiding()) << "free, he gets back on";
+    Player().SetCurrentCop(nullptr);
+    Do("stick 1 0 0.5");
+    EXPECT_GT(Distance(held, Player().GetTransform().Position()), 1);
+    EXPECT_EQ(caught, 1);
+
+    // A cop who is gone while he holds him still lets him go.
+    Player().SetCurrentCop(&cop.Get<Character>());
+    cop.Destroy();
+    Frames(1);
+    Player().SetCurrentCop(nullptr);
+    const Vec3 freed = Player().GetTransform().Position();
+    Do("stick -1 0 0.5");
+    EXPECT_GT(Distance(freed, Player().GetTransform().Position()), 1);
 }
 
 TEST_F(PlayerTest, ATaskPutsHimOffTheBikeAndHeGetsBackOnAfterwards)
