@@ -11,6 +11,7 @@
 #include "engine/render/screen_effect.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "game/presentation/effects/image_effects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +69,11 @@ void DrawCity(benchmark::State& state)
     Screen::FitWindow(kWindow);
     Renderer renderer;
     Object& city = Object::Build("City", nullptr, BuildCity);
-    AddGameCamera(city).GetObject().Add<ScreenEffect>(ColorGrade()).SetEnabled(state.range(1) != 0);
+    Camera& camera = AddGameCamera(city);
+    camera.GetObject().Add<ScreenEffect>(ColorGrade()).SetEnabled(state.range(1) != 0);
+    auto& outline = camera.GetObject().Add<OutlineEffect>();
+    outline.m_camera = camera;
+    outline.SetEnabled(state.range(2) != 0);
     Environment::Current().hasShadows = state.range(0) != 0;
 
     const DrawStats stats = renderer.Draw({});
@@ -80,10 +85,11 @@ void DrawCity(benchmark::State& state)
     state.counters["triangles"] = stats.triangles;
 }
 BENCHMARK(DrawCity)
-    ->ArgNames({"shadows", "grade"})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->ArgNames({"shadows", "grade", "outline"})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
     ->Iterations(30)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

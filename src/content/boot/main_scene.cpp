@@ -2,6 +2,7 @@
 
 #include "content/boot/layer_matrix.h"
 #include "content/characters/player.h"
+#include "content/effects/scene_effects.h"
 #include "content/presentation/cameras.h"
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
@@ -16,7 +17,6 @@
 #include "game/core/app/touch_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/notifications/local_notification_manager.h"
-#include "game/presentation/effects/fx_manager.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 
 namespace Quillo::Content {
@@ -38,7 +38,7 @@ void AddManagers(Object& root)
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 
-void AddPresentation(Object& root) { AddManager<FXManager>(root); }
+void AddPresentation(Object& root) { AddSceneEffects(root); }
 
 void AddPlayerAndCameras(Object& root)
 {
