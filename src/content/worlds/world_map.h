@@ -73,7 +73,7 @@ struct MapCity {
     int gang = 1;
 };
 
-/// A world as its designer wrote it down in assets/worlds/; docs/maps.md describes the text.
+/// A world as its designer wrote it down in assets/worlds/; docs/tiles.md describes the text.
 struct WorldMap {
     std::vector<MapCity> cities;
     std::vector<MapDistrict> districts;
