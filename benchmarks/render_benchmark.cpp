@@ -97,6 +97,7 @@ void DrawCity(benchmark::State& state)
     Environment::Current().hasShadows = state.range(0) != 0;
 
     const DrawStats stats = stage.DrawFrame();
+    const AllocationCounter allocations(state);
     for (auto _ : state)
         stage.DrawFrame();
     state.counters["calls"] = stats.drawCalls;
