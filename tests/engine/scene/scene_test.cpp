@@ -250,5 +250,23 @@ TEST_F(SceneTest, ATapWithinOneFrameStillShowsBothPhases)
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(SceneTest, TwoFingersAndTheBackKeyAlwaysCountAndLettersOnlyWhenAllowed)
+{
+    for (int finger = 0; finger < 3; ++finger)
+        Input::FeedTouch(finger, TouchPhase::Began, {1, 1});
+    Input::FeedKey(Key('N'));
+    Input::FeedKey(Key::Back);
+    Frames(1);
+    EXPECT_EQ(Input::Touches().size(), 2);
+    EXPECT_FALSE(Input::WasPressed(Key('N')));
+    EXPECT_TRUE(Input::WasPressed(Key::Back));
+
+    Input::EnableLetterKeys(true);
+    Input::FeedKey(Key('N'));
+    Frames(1);
+    EXPECT_TRUE(Input::WasPressed(Key('N')));
+    EXPECT_FALSE(Input::WasPressed(Key::Back));
+}
+
 }  // namespace
 }  // namespace Quillo
