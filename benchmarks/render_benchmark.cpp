@@ -32,7 +32,8 @@ constexpr double kFrameTime = 1.0 / 60;
 struct OffscreenStage {
     OffscreenStage() { Screen::FitWindow(kWindow); }
 
-    /// Runs a frame, draws it with its interface and waits for the device to finish.
+    /// Runs a frame, draws it with its interface and waits for the device to finish, by reading the picture back.
+    /// That read allocates the pixels, so a counted frame has one allocation more than the game's.
     DrawStats DrawFrame()
     {
         DrawStats stats;
