@@ -7,6 +7,7 @@
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -35,6 +36,7 @@ void AddManagers(Object& root)
     AddManager<ThemeManager>(root);
     AddManager<TouchManager>(root);
     AddManager<LocalNotificationManager>(root);
+    AddManager<BuffManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
+#include "game/ui/top_bar/money_top_canvas.h"
 
 namespace Quillo {
 namespace {
@@ -20,7 +21,12 @@ float Bow(float progress)
 
 }  // namespace
 
-std::optional<Vec2> CurrencyUISpawner::GetCurrencyUIPosition(Currency::Type /*currencyType*/) { return {}; }
+std::optional<Vec2> CurrencyUISpawner::GetCurrencyUIPosition(Currency::Type currencyType)
+{
+    const MoneyTopCanvas* topBar = MoneyTopCanvas::Instance();
+    const CurrencyCounter* counter = topBar ? topBar->CounterOf(currencyType) : nullptr;
+    return counter ? std::optional(Vec2(counter->CurrencyIcon().GetTransform().Position())) : std::nullopt;
+}
 
 void CurrencyUISpawner::Init(Currency currency, const FollowingUtility& worldTarget, bool isSpending,
                              ScreenLanding onSpawnDone)
@@ -31,6 +37,10 @@ void CurrencyUISpawner::Init(Currency currency, const FollowingUtility& worldTar
     m_transition = 0;
     m_onSpawnDone = std::move(onSpawnDone);
     m_image->m_sprite = ApplicationManager::Assets().currencyAssetDictionary.At(currency.type).sprite;
+    if (const MoneyTopCanvas* topBar = MoneyTopCanvas::Instance()) {
+        if (CurrencyCounter* counter = topBar->CounterOf(currency.type))
+            counter->SetVisible(true, true);
+    }
 
     const float widest = Screen::Size().y * kWidestBow;
     m_randomOffset = {0, Random().Range(-widest, widest)};

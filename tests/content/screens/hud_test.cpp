@@ -1,0 +1,192 @@
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "game/activities/buffs/buff_manager.h"
+#include "game/core/app/game_manager.h"
+#include "game/ui/main_scene/buff_display.h"
+#include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/game_panel.h"
+#include "game/ui/top_bar/money_top_canvas.h"
+#include "game/ui/widgets/move_and_fade_rect_transform.h"
+#include "support/game_test.h"
+
+namespace Quillo {
+namespace {
+
+using Scene::MainScene::UI::BuffDisplay;
+using Scene::MainScene::UI::GamePanel;
+using Mode = BuffManager::BuffMode;
+
+class Hud : public GameTest {
+protected:
+    static GamePanel& Panel() { return *FindInScene<GamePanel>(); }
+    static MoneyTopCanvas& TopBar() { return *MoneyTopCanvas::Instance(); }
+    static CityTransitionBanner& Banner() { return *Panel().m_cityTransition; }
+    static BuffManager& Buffs() { return *BuffManager::Instance(); }
+    static CurrencyCounter& Counter(Currency::Type type) { return *TopBar().CounterOf(type); }
+    static std::string CityShown() { return Banner().GetObject().IsActive() ? Banner().m_cityText->Text() : ""; }
+
+    static void Give(Currency::Type type, uint64_t amount)
+    {
+        ApplicationManager::SetCurrency(type, amount, FeedbackFlags::None);
+    }
+};
+
+TEST_F(Hud, AGrantedBuffRunsDownInItsSlotAndAGrantAgainExtendsIt)
+{
+    Start();
+    std::vector<std::string> heard;
+    BuffManager::onBuffStart.Add(
+        this, [&](BuffType type, bool autoUse) { heard.push_back(fmt::format("start {} {}", NameOf(type), autoUse)); });
+    BuffManager::onBuffUpdate.Add(
+        this, [&](BuffType type, bool) { heard.push_back(fmt::format("update {}", NameOf(type))); });
+    BuffManager::onBuffEnd.Add(this, [&](BuffType type) { heard.push_back(fmt::format("end {}", NameOf(type))); });
+
+    BuffDisplay& slot = *Panel().m_moneyBuffDisplay;
+    EXPECT_FALSE(slot.GetObject().IsActive());
+    Buffs().AddBuff(BuffType::Money, 120, 120, Mode::Additive);
+    RunFor(10);
+    Buffs().AddBuff(BuffType::Money, 120, 120, Mode::Additive);
+    const Buff& money = *BuffManager::GetBuffOfType(BuffType::Money);
+    EXPECT_EQ(money.duration, 240);
+    EXPECT_EQ(money.totalDuration, 120);
+    EXPECT_NEAR(money.remaingDuration, 230, 0.1);
+    EXPECT_TRUE(slot.GetObject().IsActive());
+    EXPECT_EQ(slot.TargetSize(), Vec2(slot.m_height));
+    RunFor(0.1);
+    // More time than the gauge stands for shows a full gauge.
+    EXPECT_EQ(slot.m_fillImgArray[0]->m_fill, 1);
+
+    Buffs().AddBuff(BuffType::Money, 60, 180, Mode::Set);
+    RunFor(30);
+    EXPECT_NEAR(slot.m_fillImgArray[0]->m_fill, 30.0f / 180, 0.01);
+    RunFor(31);
+    EXPECT_FALSE(BuffManager::HasBuffOfType(BuffType::Money));
+    EXPECT_EQ(slot.TargetSize().y, 0);
+    RunFor(0.3);
+    EXPECT_FALSE(slot.GetObject().IsActive());
+    EXPECT_EQ(heard, (std::vector<std::string>{"start Money true", "update Money", "update Money", "end Money"}));
+}
+
+TEST_F(Hud, TheMotorbikeIsAFullSlotThatNeverEndsAndSlotsComeBackAfterARestart)
+{
+    Start();
+    BuffDisplay& speed = *Panel().m_speedBuffDisplay;
+    EXPECT_TRUE(speed.GetObject().IsActive());
+    EXPECT_EQ(speed.m_fillImgArray[0]->m_fill, 1);
+    Buffs().AddBuff(BuffType::Speed, 30, 30, Mode::Set);
+    EXPECT_TRUE(BuffManager::GetBuffOfType(BuffType::Speed)->unlockUnlimited);
+    EXPECT_EQ(BuffManager::GetBuffOfType(BuffType::Speed)->duration, 0);
+    Buffs().AddBuff(BuffType::Task, 100, 100, Mode::Set);
+    RunFor(1);
+
+    Do("relaunch");
+    Do("start");
+    EXPECT_EQ(Datas().currentBuffs.Count(), 2);
+    EXPECT_TRUE(Panel().m_speedBuffDisplay->GetObject().IsActive());
+    EXPECT_TRUE(Panel().m_taskBuffDisplay->GetObject().IsActive());
+    // No time passes while the game is closed.
+    EXPECT_GT(BuffManager::GetBuffOfType(BuffType::Task)->remaingDuration, 97);
+}
+
+TEST_F(Hud, ALootCounterShowsOnlyWhileItsWorldUsesItAndThePlayerHoldsSome)
+{
+    Start();
+    const MoveAndFadeRectTransform& column = *TopBar().m_LootParentMoveAndFade;
+    EXPECT_TRUE(Counter(Currency::Type::Soft).IsVisible());
+    EXPECT_FALSE(column.IsVisible());
+
+    Give(Currency::Type::Burger, 3);  // Loot of the other world.
+    EXPECT_FALSE(Counter(Currency::Type::Burger).IsVisible());
+    EXPECT_FALSE(column.IsVisible());
+
+    Give(Currency::Type::Wallet, 3);
+    EXPECT_TRUE(Counter(Currency::Type::Wallet).IsVisible());
+    EXPECT_EQ(Counter(Currency::Type::Wallet).CounterText(), "3");
+    EXPECT_TRUE(column.IsVisible());
+
+    TopBar().SetAllowLootVisible(false);
+    EXPECT_FALSE(column.IsVisible());
+    TopBar().SetAllowLootVisible(true);
+    EXPECT_TRUE(column.IsVisible());
+
+    Give(Currency::Type::Wallet, 0);
+    EXPECT_FALSE(Counter(Currency::Type::Wallet).IsVisible());
+    EXPECT_FALSE(column.IsVisible());
+    RunFor(0.5);
+    EXPECT_FALSE(Counter(Currency::Type::Wallet).GetObject().IsActive());
+
+    TopBar().SetVisible(false);
+    EXPECT_FALSE(Counter(Currency::Type::Soft).IsVisible());
+    TopBar().SetVisible(true);
+    EXPECT_TRUE(Counter(Currency::Type::Hard).IsVisible());
+}
+
+TEST_F(Hud, CountersShowAmountsThroughASingleFloatAndNeverWrap)
+{
+    Start();
+    const auto shown = [](uint64_t amount) {
+        Give(Currency::Type::Soft, amount);
+        return Counter(Currency::Type::Soft).CounterText();
+    };
+    EXPECT_EQ(shown(999), "999");
+    EXPECT_EQ(shown(1234), "1.23K");
+    // 16,777,217 is no float: the nearest is 16,777,216.
+    EXPECT_EQ(shown(16'777'217), "16.7M");
+    EXPECT_EQ(shown(UINT64_MAX), "18.4Qi");
+}
+
+TEST_F(Hud, TheCityBannerRestartsForEachCityAndGoesAway)
+{
+    Start();
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "NEW VORK");
+    RunFor(1);
+    Banner().ShowCityTransition("Brokelin", 1);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    EXPECT_EQ(Banner().m_maskImg->m_color, ApplicationManager::Assets().gangInfoArray[1].gangColor);
+    RunFor(1);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    RunFor(1.5);
+    EXPECT_EQ(CityShown(), "");
+
+    Do("expect-error gang 9 of Nowhere");
+    Banner().ShowCityTransition("Nowhere", 9);
+    EXPECT_EQ(CityShown(), "");
+}
+
+TEST_F(Hud, AClaimRefusesCityBannersUntilItEndsOrIsCutShort)
+{
+    Start();
+    Banner().OnClaimCurrentTerritory();
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    RunFor(1);
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    EXPECT_TRUE(Banner().m_claimedText->GetObject().IsActive());
+    RunFor(3);
+    EXPECT_EQ(CityShown(), "");
+    EXPECT_FALSE(Banner().IsLocked());
+
+    // Cut short, as when a panel covers the game.
+    Banner().OnClaimCurrentTerritory();
+    RunFor(1);
+    GamePanel& panel = Panel();
+    panel.GetObject().SetActive(false);
+    panel.GetObject().SetActive(true);
+    EXPECT_FALSE(Banner().IsLocked());
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "NEW VORK");
+}
+
+TEST_F(Hud, AClaimNeedsTheCityOfThePlayersTile)
+{
+    Start();
+    Datas().playerTilePosition.Set({40, 40});
+    Do("expect-error city Index -1 not found");
+    Banner().OnClaimCurrentTerritory();
+    EXPECT_FALSE(Banner().GetObject().IsActive());
+    EXPECT_FALSE(Banner().IsLocked());
+}
+
+}  // namespace
+}  // namespace Quillo
