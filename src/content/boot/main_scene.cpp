@@ -6,6 +6,7 @@
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
+#include "content/screens/world_displays.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
@@ -53,6 +54,7 @@ void AddPlayerAndCameras(Object& root)
 void AddInterface(Object& root)
 {
     AddJoysticks(root);
+    AddWorldDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }

@@ -1,12 +1,17 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/ui/displays/health_bar.h"
+#include "game/ui/displays/interaction_displays.h"
+#include "game/ui/displays/speech_bubble.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/game_panel.h"
 #include "game/ui/top_bar/money_top_canvas.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
+#include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -186,6 +191,35 @@ TEST_F(Hud, AClaimNeedsTheCityOfThePlayersTile)
     Banner().OnClaimCurrentTerritory();
     EXPECT_FALSE(Banner().GetObject().IsActive());
     EXPECT_FALSE(Banner().IsLocked());
+}
+
+TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)
+{
+    Start();
+    Transform& player = GameManager::Player()->GetTransform();
+    SpeechBubble& bubble = *SpeechBubblePool::Take();
+    bubble.Init(&player);
+    bubble.SetText("", "Hey boss!", 0.5f, 0);
+    bubble.Show();
+    BuyAllDisplay& tag = *BuyAllDisplayPool::Take();
+    tag.Init(&GameManager::CurrentTilemap()->GetTransform());
+    tag.RefreshTextDisplay({Currency::Type::Soft, 0});
+    tag.Show();
+    HealthBar& health = *HealthBarDisplayPool::Take();
+    health.Init(&player, 10, false);
+    health.Enable();
+    health.RemoveHealth(4);
+    RunFor(0.6);
+
+    EXPECT_EQ(bubble.GetText(), "Hey boss!");
+    const Vec3 head = player.Position() + bubble.m_uiFollower->m_worldOffset;
+    EXPECT_EQ(Vec2(bubble.GetTransform().Position()), *IndicatorsUtilities::WorldToUI(head));
+    EXPECT_EQ(tag.m_currencyDisplay->m_currencyText->Text(), "FREE");
+    EXPECT_NEAR(health.m_healthGauge->m_fill, 0.6f, 1e-6);
+
+    GameManager::hideAllPooledElements.Raise();
+    EXPECT_FALSE(bubble.GetObject().IsActive());
+    EXPECT_FALSE(SpeechBubblePool::Instance()->IsHandedOut(&bubble));
 }
 
 }  // namespace
