@@ -4,6 +4,7 @@
 #include "content/kit/ui.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/top_bar/ui_unlockable_content_display_changer.h"
 
 namespace Quillo::Content {
 
@@ -30,9 +31,13 @@ BuffDisplay& AddBuffSlot(Object& column, std::string name, std::string_view icon
     display.m_container = container.Get<RectTransform>();
     display.m_fillImgArray = {Ui::AddRing(container, "Timer", color, Ui::Filling(), 1)};
     const Ui::Spot face = Ui::Centered(Vec2(kSlotSize - 40));
-    if (isButton)
+    if (isButton) {
         display.button = Ui::AddIconButton(container, "VehicleBtn", Ui::kBlue, icon, face);
-    else
+        // The toggle shows the motorbike that the player has chosen.
+        auto& vehicle = container.Add<UIUnlockableContentDisplayChanger>();
+        vehicle.m_contentType = UnlockableContentType::VEHICLE_SKIN;
+        vehicle.m_iconArray = {display.button->m_icons.front()};
+    } else
         Ui::AddIcon(container, icon, face);
     return display;
 }
@@ -69,7 +74,7 @@ void AddGangLogo(CityTransitionBanner& banner, Object& root)
     banner.m_gangLogoImg = logo;
     banner.m_gangLogoGroup = logo.GetObject().Add<CanvasGroup>();
     banner.m_gangLogoIcon = Ui::AddIcon(logo.GetObject(), {}, Ui::Filling(Insets::All(24)));
-    banner.m_logoYOffOnPoses = {0, kBannerHeight / 2 + 50};
+    banner.m_logoYOffOnPoses = {0, kBannerHeight / 2 + 75};
 }
 
 void AddBandContents(CityTransitionBanner& banner, Object& band)

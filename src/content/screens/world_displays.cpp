@@ -2,11 +2,15 @@
 
 #include "content/kit/ui.h"
 #include "content/screens/sort_order.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/ui/displays/interaction_displays.h"
 #include "game/ui/displays/roll_me_display.h"
 #include "game/ui/displays/speech_bubble.h"
 #include "game/ui/displays/warehouse_display.h"
+#include "game/world/currency/flights/currency_sender.h"
+#include "game/world/currency/flights/currency_spawner.h"
+#include "game/world/currency/flights/currency_ui_spawner.h"
 
 namespace Quillo::Content {
 
@@ -159,6 +163,49 @@ void AddPool(Object& canvas, Builder build)
     node.Add<Pool>().m_poolPrefab = {"Widget", build};
 }
 
+void BuildFlyingIcon(Object& root)
+{
+    constexpr float kIconSize = 110;
+    Ui::Place(root, Ui::Centered(Vec2(kIconSize)));
+    auto& icon = root.Add<CurrencyUISpawner>();
+    icon.m_image = root.Add<Image>();
+    icon.m_image->m_preservesAspect = true;
+}
+
+/// A square that faces the way its object does, textured by the whole of its picture.
+MeshRef CardMesh()
+{
+    static const MeshRef mesh = [] {
+        constexpr float kHalf = 0.4f;  ///< Units.
+        MeshData card;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+            const Vec2 at = (corner * 2.0f - 1.0f) * kHalf;
+            card.vertices.push_back({.position = {at.x, at.y, 0}, .normal = -kForward, .uv = {corner.x, 1 - corner.y}});
+        }
+        card.indices = {0, 1, 2, 0, 2, 3};
+        return MakeMesh(std::move(card));
+    }();
+    return mesh;
+}
+
+template <class Piece>
+void BuildWorldPiece(Object& root)
+{
+    auto& piece = root.Add<Piece>();
+    auto& renderer = root.Add<MeshRenderer>();
+    renderer.m_mesh = CardMesh();
+    renderer.m_material = {.shader = "unlit", .blend = Blend::Alpha, .isTwoSided = true};
+    renderer.m_castsShadow = false;
+    piece.m_renderer = renderer;
+}
+
+template <class Pool, class Piece>
+void AddPiecePool(Object& parent)
+{
+    Object& node = parent.AddChild(std::string(TypeName(typeid(Pool))));
+    node.Add<Pool>().m_poolPrefab = {"Piece", BuildWorldPiece<Piece>};
+}
+
 }  // namespace
 
 void AddWorldDisplays(Object& parent)
@@ -175,6 +222,11 @@ void AddWorldDisplays(Object& parent)
     AddPool<WarehouseDisplayPool>(canvas, BuildWarehouse);
     AddPool<HealthBarDisplayPool>(canvas, BuildHealthBar);
     canvas.SetActive(true);
+
+    Object& icons = Ui::AddCanvas(parent, "FlyingIcons", SortOrder::kFlyingIcons);
+    AddPool<CurrencyUISpawnerPool>(icons, BuildFlyingIcon);
+    AddPiecePool<CurrencySenderPool, CurrencySender>(parent);
+    AddPiecePool<CurrencySpawnerPool, CurrencySpawner>(parent);
 }
 
 }  // namespace Quillo::Content
