@@ -10,7 +10,9 @@
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/game_panel.h"
 #include "game/ui/top_bar/money_top_canvas.h"
+#include "game/ui/top_bar/ui_unlockable_content_display_changer.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
+#include "game/ui/widgets/push_button.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
 
@@ -191,6 +193,24 @@ TEST_F(Hud, AClaimNeedsTheCityOfThePlayersTile)
     Banner().OnClaimCurrentTerritory();
     EXPECT_FALSE(Banner().GetObject().IsActive());
     EXPECT_FALSE(Banner().IsLocked());
+}
+
+TEST_F(Hud, TheRideToggleShowsTheMotorbikeThatThePlayerHasOn)
+{
+    using enum UnlockableContentType;
+    Start();
+    const BuffDisplay& speed = *Panel().m_speedBuffDisplay;
+    const auto& changer = *speed.GetObject().FindInChildren<UIUnlockableContentDisplayChanger>();
+    Image& face = *speed.button->m_icons.front();
+    const UnlockableContent& bike = Datas().GetCurrentUnlockableContent(VEHICLE_SKIN);
+    EXPECT_EQ(changer.Content(), &bike);
+    EXPECT_EQ(face.m_sprite.uv.min, bike.icon.uv.min);
+
+    // Another kind of item leaves the bike, and draws it again.
+    face.m_sprite = {};
+    Datas().SetCurrentUnlockableContent(CHARACTER_SKIN, 1);
+    EXPECT_EQ(changer.Content(), &bike);
+    EXPECT_EQ(face.m_sprite.texture, bike.icon.texture);
 }
 
 TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)
