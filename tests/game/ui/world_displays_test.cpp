@@ -1,10 +1,13 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/motion/tweens.h"
 #include "engine/render/camera.h"
 #include "game/ui/displays/health_bar.h"
+#include "game/ui/displays/highlight_door.h"
 #include "game/ui/displays/interaction_displays.h"
 #include "game/ui/displays/transform_tween_anim.h"
 #include "game/ui/displays/ui_follower.h"
+#include "game/world/tiles/tilemap.h"
 #include "support/canvas_test.h"
 
 namespace Quillo {
@@ -150,6 +153,31 @@ TEST_F(WorldDisplays, ACollectAllTagReadsWholePercentsRoundedDown)
         tag.RefreshCollectDisplay(fill);
         EXPECT_EQ(tag.m_textDisplay->Text(), text) << fill;
     }
+}
+
+TEST_F(WorldDisplays, ADoorArrowBobsOnceTheTilemapHasLoadedAndStopsWithTheDoor)
+{
+    Object& arrow = Object::Create("Arrow");
+    auto& door = Spawn<HighlightDoor>([&](HighlightDoor& highlight) { highlight.m_highlightArrow = &arrow; });
+    arrow.SetParent(&door.GetObject());
+    RunFor(0.5);
+    EXPECT_EQ(arrow.LocalPosition(), Vec3());
+
+    Tilemap::onTilemapLoaded.Raise();
+    EXPECT_EQ(arrow.LocalPosition().y, -0.9f);
+    float lowest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, arrow.LocalPosition().y);
+    }
+    EXPECT_LT(lowest, -1.2f);  // The elastic drop overshoots.
+    EXPECT_GT(arrow.LocalPosition().y, -1.5f);
+
+    // The door's listener goes with it, and the arrow's tween with the arrow.
+    door.GetObject().Destroy();
+    Frames(1);
+    Tilemap::onTilemapLoaded.Raise();
+    EXPECT_FALSE(Tweens::IsTweening(&arrow));
 }
 
 }  // namespace
