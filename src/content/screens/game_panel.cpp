@@ -15,8 +15,9 @@ namespace {
 constexpr float kSlotSize = 180;
 constexpr float kCountersHeight = 340;  ///< What the main counters of the top bar take below the safe margin.
 constexpr float kBannerHeight = 250;
-constexpr float kBannerCentre = 1450;  ///< Canvas pixels from the bottom.
+constexpr float kBannerCentre = 1350;  ///< Canvas pixels from the bottom.
 constexpr float kLogoSize = 170;
+constexpr float kBandLine = 8;
 
 /// A round slot with the buff's icon inside a ring that empties as the buff runs out.
 BuffDisplay& AddBuffSlot(Object& column, std::string name, std::string_view icon, Color color, bool isButton)
@@ -79,7 +80,9 @@ void AddGangLogo(CityTransitionBanner& banner, Object& root)
 
 void AddBandContents(CityTransitionBanner& banner, Object& band)
 {
-    banner.m_claimOverColorImg = Ui::AddBox(band, "Claim", kWhite, {}, Ui::Centered({1200, kBannerHeight}));
+    // Inside the band's ink line.
+    banner.m_claimOverColorImg =
+        Ui::AddBox(band, "Claim", kWhite, {}, Ui::Centered({1200, kBannerHeight - 2 * kBandLine}));
     banner.m_welcomeText = Ui::AddText(band, "WELCOME TO", Ui::kHeading.Sized(52), Ui::Centered({1000, 70}, {0, 68}));
     banner.m_cityText = Ui::AddText(band, "", Ui::kDisplay.Sized(112), Ui::Centered({1000, 130}, {0, -24}));
 }
@@ -95,14 +98,14 @@ CityTransitionBanner& AddCityBanner(Object& container)
     banner.m_claimBlinkColor = Palette::kGold;
     AddGangLogo(banner, root);
 
-    BoxStyle style = Ui::Inked(0, 8);
+    BoxStyle style = Ui::Inked(0, kBandLine);
     style.gradient = 0.25f;
     Image& band = Ui::AddBox(root, "Band", kWhite, style, Ui::Centered({1240, kBannerHeight}));
     band.GetObject().Add<RectMask>();
     banner.m_maskImg = band;
     AddBandContents(banner, band.GetObject());
 
-    banner.m_claimedText = Ui::AddText(root, "TERRITORY CLAIMED!", Ui::kTitle.Colored(Palette::kGold),
+    banner.m_claimedText = Ui::AddText(root, "TERRITORY CLAIMED!", Ui::kTitle.Sized(68).Colored(Palette::kGold),
                                        Ui::Centered({1000, 110}, {0, -kBannerHeight / 2 - 70}));
     banner.m_claimPS = AddParticles(root.AddChild("ClaimBurst"), Effects::InterfaceBurst(), DrawSpace::Interface);
     root.SetActive(false);

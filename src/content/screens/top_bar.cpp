@@ -7,8 +7,8 @@ namespace Quillo::Content {
 namespace {
 
 constexpr Vec2 kMainPill{330, 96};
-constexpr Vec2 kLootPill{270, 84};
-constexpr float kPillGap = 18;
+constexpr Vec2 kLootPill{270, 78};
+constexpr float kPillGap = 14;
 constexpr float kSlideAway = -520;  ///< How far a main counter leaves to the left.
 constexpr float kLootSlideAway = 420;
 constexpr float kButtonsRow = 170;    ///< Room for the game panel's buttons over the loot column.
