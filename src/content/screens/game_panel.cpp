@@ -18,6 +18,7 @@ constexpr float kBannerHeight = 250;
 constexpr float kBannerCentre = 1350;  ///< Canvas pixels from the bottom.
 constexpr float kLogoSize = 170;
 constexpr float kBandLine = 8;
+constexpr float kGaugeBottom = 640;  ///< Above the resting joystick.
 
 /// A round slot with the buff's icon inside a ring that empties as the buff runs out.
 BuffDisplay& AddBuffSlot(Object& column, std::string name, std::string_view icon, Color color, bool isButton)
@@ -112,6 +113,28 @@ CityTransitionBanner& AddCityBanner(Object& container)
     return banner;
 }
 
+/// A wide gauge over the joystick, with a hint above it that bids the player to keep hitting.
+void AddBossGauge(GamePanel& panel, Object& container)
+{
+    constexpr Vec2 kGaugeSize{640, 90};
+    MoveAndFadeRectTransform& gauge = Ui::AddSliding(
+        container, "BossGauge", Ui::Pinned(Anchor::kBottom, {0, kGaugeBottom}, {kGaugeSize.x, 260}), {0, -300});
+    panel.m_tapContainerMoveAndFade = gauge;
+    Object& body = Ui::AddNode(gauge.GetObject(), "Body", Ui::Pinned(Anchor::kBottom, {}, kGaugeSize));
+    panel.m_gaugeParent = body.Get<RectTransform>();
+    panel.m_tapCompleteStroke =
+        Ui::AddBox(body, "Stroke", Palette::kGold.WithAlpha(0), {.radius = Ui::kRound}, Ui::Filling(Insets::All(-10)));
+    panel.m_tapFillGauge = Ui::AddGauge(body, "Fill", Palette::kDanger, Ui::Filling());
+    Ui::AddIcon(body, "fist", Ui::Astride(Anchor::kLeft, {0, 0}, Vec2(130)));
+    panel.m_tapCompletePS = AddParticles(body.AddChild("Burst"), Effects::InterfaceBurst(), DrawSpace::Interface);
+
+    MoveAndFadeRectTransform& hint =
+        Ui::AddSliding(gauge.GetObject(), "TapHint", Ui::Pinned(Anchor::kTop, {}, {kGaugeSize.x, 130}));
+    panel.m_tapTutoMoveAndFade = hint;
+    Ui::AddText(hint.GetObject(), "TAP TO PUNCH!", Ui::kTitle.Sized(70));
+    Ui::AddBounce(hint.GetObject(), 0.15f);
+}
+
 }  // namespace
 
 GamePanel& AddGamePanel(Object& layer)
@@ -123,6 +146,7 @@ GamePanel& AddGamePanel(Object& layer)
     AddBuffSlots(panel, container);
     AddButtons(panel, container);
     panel.m_cityTransition = AddCityBanner(container);
+    AddBossGauge(panel, container);
     return panel;
 }
 

@@ -185,6 +185,29 @@ TEST_F(Hud, AClaimRefusesCityBannersUntilItEndsOrIsCutShort)
     EXPECT_EQ(CityShown(), "NEW VORK");
 }
 
+TEST_F(Hud, EachHitFillsTheBossGaugeAndAFullOneClaimsTheCity)
+{
+    Start();
+    GamePanel& panel = Panel();
+    panel.ShowBossGauge();
+    EXPECT_TRUE(panel.m_tapTutoMoveAndFade->GetObject().IsActive());
+    panel.UpdateBossGauge(1, 4);
+    RunFor(0.4);
+    EXPECT_EQ(panel.m_tapFillGauge->m_fill, 0.25f);
+    EXPECT_EQ(panel.m_gaugeParent->GetTransform().LocalScale(), kOne);
+
+    panel.UpdateBossGauge(4, 4);
+    RunFor(0.35);
+    EXPECT_FALSE(panel.m_tapTutoMoveAndFade->IsVisible());
+    EXPECT_TRUE(panel.m_tapContainerMoveAndFade->IsVisible());
+    RunFor(1.5);
+    EXPECT_FALSE(panel.m_tapContainerMoveAndFade->IsVisible());
+    EXPECT_EQ(CityShown(), "");
+    RunFor(1.2);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    EXPECT_TRUE(Banner().IsLocked());
+}
+
 TEST_F(Hud, AClaimNeedsTheCityOfThePlayersTile)
 {
     Start();

@@ -2,6 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
+#include "engine/canvas/image.h"
+#include "engine/motion/tweens.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "engine/scene/object.h"
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
@@ -19,6 +23,7 @@
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
+#include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/upgrades/upgradable_element.h"
@@ -30,6 +35,16 @@ using Quillo::UI::PanelOptions;
 
 /// A panel opened from a button lies over this one.
 constexpr PanelOptions kOverGame{.additive = true};
+
+constexpr float kFillTime = 0.3f;
+constexpr float kHitPunch = 0.1f;
+constexpr float kHitPunchTime = 0.2f;
+constexpr float kFullPunch = 0.5f;
+constexpr float kFullPunchTime = 0.5f;
+constexpr Vec3 kStrokeReach{1.3f, 2, 1};
+constexpr float kStrokeTime = 0.5f;
+constexpr float kGaugeStays = 1.5f;  ///< Seconds, full, before it leaves.
+constexpr float kClaimDelay = 1.2f;  ///< Seconds after it leaves.
 
 }  // namespace
 
@@ -48,6 +63,21 @@ void GamePanel::OnCreate()
     Subscribe();
 }
 
+void GamePanel::OnStart()
+{
+    GameConfig& config = ApplicationManager::Config();
+    if (config.isInitialized)
+        Init();
+    else
+        config.onInitialized.Add(this, &GamePanel::Init);
+}
+
+void GamePanel::Init()
+{
+    ApplicationManager::Config().onInitialized.Remove(this, &GamePanel::Init);
+    UpdateAchievementNotification();
+}
+
 void GamePanel::OnEnable()
 {
     if (ApplicationManager::Config().idleArcade.useUIScreen)
@@ -59,6 +89,7 @@ void GamePanel::OnEnable()
     if (BuffManager* buffs = BuffManager::Instance())
         buffs->RefreshAllBuffAvailability();
     UpdateAchievementNotification();
+    HideBossGauge();
 }
 
 void GamePanel::Subscribe()
@@ -178,6 +209,66 @@ void GamePanel::OnClickVehicleBtn()
     if (PlayerCharacter* player = GameManager::Player())
         player->ToggleRide();
     m_speedBuffDisplay->BounceBuff();
+}
+
+void GamePanel::ShowBossGauge()
+{
+    m_tapFillGauge->m_fill = 0;
+    m_tapTutoMoveAndFade->GetObject().SetActive(true);
+    m_tapTutoMoveAndFade->SetVisible(true, true);
+    m_tapContainerMoveAndFade->SetVisible(true);
+    m_tapCompleteStroke->GetObject().SetActive(false);
+}
+
+void GamePanel::UpdateBossGauge(int hits, int required)
+{
+    PunchGauge(kHitPunch, kHitPunchTime, 2);
+    m_fillGaugeTween.Kill();
+    const float share = required > 0 ? float(hits) / float(required) : 1;
+    m_fillGaugeTween = Tweens::Fill(m_tapFillGauge, share, kFillTime).SetEase(Ease::Linear).OnUpdate(this, [this] {
+        if (m_tapFillGauge->m_fill >= 1 && !m_gaugeCompletion.IsRunning())
+            m_gaugeCompletion = StartRoutine(CompleteBossGaugeCR());
+    });
+}
+
+void GamePanel::HideBossGauge()
+{
+    m_gaugeCompletion.Stop();
+    m_tapTutoMoveAndFade->SetVisible(false, true);
+    m_tapContainerMoveAndFade->SetVisible(false, true);
+    m_tapTutoMoveAndFade->GetObject().SetActive(false);
+}
+
+void GamePanel::PunchGauge(float punch, float duration, int vibrato)
+{
+    m_bounceOnFillTween.Kill();
+    Transform& body = m_gaugeParent->GetTransform();
+    body.SetLocalScale(1);
+    m_bounceOnFillTween = Tweens::PunchScale(&body, Vec3(punch), duration, vibrato, 0.5f);
+}
+
+Routine GamePanel::CompleteBossGaugeCR()
+{
+    m_fillGaugeTween.Kill();
+    m_tapTutoMoveAndFade->SetVisible(false);
+    if (m_tapCompletePS) {
+        m_tapCompletePS->Stop();
+        m_tapCompletePS->Play();
+    }
+    // The stroke flashes out of the full gauge.
+    Image& stroke = *m_tapCompleteStroke;
+    stroke.GetTransform().SetLocalScale(1);
+    stroke.m_color.a = 1;
+    stroke.GetObject().SetActive(true);
+    PunchGauge(kFullPunch, kFullPunchTime, 5);
+    Tweens::Sequence(this)
+        .Append(Tweens::Scale(&stroke.GetTransform(), kStrokeReach, kStrokeTime).SetEase(Ease::OutQuad))
+        .Join(Tweens::Fade(&stroke, 0, kStrokeTime).SetEase(Ease::Linear));
+    co_await Seconds(kGaugeStays);
+
+    m_tapContainerMoveAndFade->SetVisible(false);
+    co_await Seconds(kClaimDelay);
+    m_cityTransition->OnClaimCurrentTerritory();
 }
 
 }  // namespace Quillo::Scene::MainScene::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
 
@@ -8,6 +10,9 @@
 namespace Quillo {
 class CanvasGroup;
 class CityTransitionBanner;
+class Image;
+class MoveAndFadeRectTransform;
+class ParticleEmitter;
 class UpgradableElement;
 }  // namespace Quillo
 
@@ -32,6 +37,13 @@ public:
     Handle<BuffDisplay> m_moneyBuffDisplay;
     Handle<BuffDisplay> m_taskBuffDisplay;
     Handle<CityTransitionBanner> m_cityTransition;
+    // The gauge that fills while the player punches a city's boss.
+    Handle<Image> m_tapFillGauge;
+    Handle<RectTransform> m_gaugeParent;  ///< Jolted at each hit.
+    Handle<MoveAndFadeRectTransform> m_tapContainerMoveAndFade;
+    Handle<MoveAndFadeRectTransform> m_tapTutoMoveAndFade;  ///< The hint over the gauge.
+    Handle<ParticleEmitter> m_tapCompletePS;
+    Handle<Image> m_tapCompleteStroke;
 
     MainSceneUIManager& UIManager() const;
 
@@ -41,11 +53,17 @@ public:
     /// The back key never leaves the game.
     bool OnBackAction() override { return false; }
 
+    void Init();
     void UpdateAchievementNotification();
+
+    void ShowBossGauge();
+    /// Full at `required` hits; then the gauge bursts and leaves, and the city is claimed.
+    void UpdateBossGauge(int hits, int required);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
 
     void Subscribe();
     void WireButtons();
@@ -65,6 +83,13 @@ private:
     void OnClickHomeBtn();
     void OnClickVehicleBtn();
 
+    void HideBossGauge();
+    void PunchGauge(float punch, float duration, int vibrato);
+    Routine CompleteBossGaugeCR();
+
+    Tween m_fillGaugeTween;
+    Tween m_bounceOnFillTween;
+    RoutineHandle m_gaugeCompletion;
     bool m_upgradePopupShowed = false;
 };
 
