@@ -39,8 +39,10 @@ BuffDisplay& AddBuffSlot(Object& column, std::string name, std::string_view icon
         auto& vehicle = container.Add<UIUnlockableContentDisplayChanger>();
         vehicle.m_contentType = UnlockableContentType::VEHICLE_SKIN;
         vehicle.m_iconArray = {display.button->m_icons.front()};
-    } else
-        Ui::AddIcon(container, icon, face);
+    } else {
+        Ui::AddBox(container, "Disc", Palette::kInk.WithAlpha(0.55f), {.radius = Ui::kRound}, face);
+        Ui::AddIcon(container, icon, Ui::Centered(Vec2(kSlotSize - 56)));
+    }
     return display;
 }
 
