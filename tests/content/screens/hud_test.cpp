@@ -156,6 +156,12 @@ TEST_F(Hud, TheCityBannerRestartsForEachCityAndGoesAway)
     RunFor(1.5);
     EXPECT_EQ(CityShown(), "");
 
+    // A gang without an emblem has its band, with no logo.
+    ApplicationManager::Assets().gangInfoArray[2].gangIcon = {};
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "NEW VORK");
+    EXPECT_FALSE(Banner().m_gangLogoImg->GetObject().IsActive());
+
     Do("expect-error gang 9 of Nowhere");
     Banner().ShowCityTransition("Nowhere", 9);
     EXPECT_EQ(CityShown(), "");
