@@ -137,8 +137,8 @@ TEST_F(Hud, CountersShowAmountsThroughASingleFloatAndNeverWrap)
     };
     EXPECT_EQ(shown(999), "999");
     EXPECT_EQ(shown(1234), "1.23K");
-    // 16,777,217 is no float: the nearest is 16,777,216.
-    EXPECT_EQ(shown(16'777'217), "16.7M");
+    // 999,999,999 is no float: the nearest is 1,000,000,000.
+    EXPECT_EQ(shown(999'999'999), "1B");
     EXPECT_EQ(shown(UINT64_MAX), "18.4Qi");
 }
 
