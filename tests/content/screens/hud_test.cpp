@@ -74,6 +74,22 @@ TEST_F(Hud, AGrantedBuffRunsDownInItsSlotAndAGrantAgainExtendsIt)
     EXPECT_EQ(heard, (std::vector<std::string>{"start Money true", "update Money", "update Money", "end Money"}));
 }
 
+TEST_F(Hud, ABuffThatRunsOutEndsWhileStillListedAndTicksNoMore)
+{
+    Start();
+    Buffs().AddBuff(BuffType::Task, 0.01f, 1, Mode::Set);
+    std::vector<std::string> heard;
+    BuffManager::onBuffTick.Add(this, [&](const Buff& buff) {
+        if (buff.buffType == BuffType::Task)
+            heard.push_back("tick");
+    });
+    BuffManager::onBuffEnd.Add(
+        this, [&](BuffType type) { heard.push_back(BuffManager::HasBuffOfType(type) ? "end, listed" : "end"); });
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end, listed"}));
+    EXPECT_FALSE(BuffManager::HasBuffOfType(BuffType::Task));
+}
+
 TEST_F(Hud, TheMotorbikeIsAFullSlotThatNeverEndsAndSlotsComeBackAfterARestart)
 {
     Start();
