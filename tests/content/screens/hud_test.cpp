@@ -13,6 +13,7 @@
 #include "game/ui/top_bar/ui_unlockable_content_display_changer.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
+#include "game/world/currency/flights/currency_ui_spawner.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
 
@@ -256,6 +257,26 @@ TEST_F(Hud, TheRideToggleShowsTheMotorbikeThatThePlayerHasOn)
     Datas().SetCurrentUnlockableContent(CHARACTER_SKIN, 1);
     EXPECT_EQ(changer.Content(), &bike);
     EXPECT_EQ(face.m_sprite.texture, bike.icon.texture);
+}
+
+TEST_F(Hud, CashFromTheWorldFliesToItsCounterAndShowsIt)
+{
+    Start();
+    Give(Currency::Type::Wallet, 0);
+    std::vector<Currency> landed;
+    CurrencyUISpawnerPool::Spawn(Currency::Type::Wallet, 5, GameManager::Player()->GetTransform().Position(), false,
+                                 ScreenLanding::Unowned([&](Currency currency) { landed.push_back(currency); }));
+    CurrencyCounter& wallets = Counter(Currency::Type::Wallet);
+    EXPECT_TRUE(wallets.GetObject().IsActive());  // Made visible at once, for the icon to land on.
+
+    const CurrencyUISpawner& icon = *CurrencyUISpawnerPool::Instance()->ActiveElements().front();
+    const Vec2 start = *IndicatorsUtilities::WorldToUI(GameManager::Player()->GetTransform().Position());
+    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), start), 10);
+    RunFor(0.95);
+    const Vec2 target(wallets.CurrencyIcon().GetTransform().Position());
+    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), target), 60);
+    RunFor(0.2);
+    EXPECT_EQ(landed.size(), 1u);
 }
 
 TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
+#include "game/ui/displays/ui_follower.h"
 #include "game/ui/top_bar/money_top_canvas.h"
 
 namespace Quillo {
@@ -61,8 +62,11 @@ Routine CurrencyUISpawner::FlyCR()
 
 void CurrencyUISpawner::Place()
 {
-    const Vec2 world = m_targetPosition.GetPosition();
-    const Vec2 counter = GetCurrencyUIPosition(m_currency.type).value_or(world);
+    // The end in the world is where the camera shows it now; without a camera the icon keeps to its counter.
+    const std::optional<Vec2> counterPosition = GetCurrencyUIPosition(m_currency.type);
+    const std::optional<Vec2> worldPosition = IndicatorsUtilities::WorldToUI(m_targetPosition.GetPosition());
+    const Vec2 counter = counterPosition.value_or(worldPosition.value_or(Vec2()));
+    const Vec2 world = worldPosition.value_or(counter);
     const float progress = Eased(m_isSpending ? m_animationEaseFromUI : m_animationEaseToUI,
                                  FlightProgress(m_transition, m_animationTime));
     const Vec2 straight = m_isSpending ? Lerp(counter, world, progress) : Lerp(world, counter, progress);
