@@ -2,6 +2,8 @@
 
 #include "content/effects/stock_effects.h"
 #include "content/kit/ui.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/config/game_assets.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/top_bar/ui_unlockable_content_display_changer.h"
@@ -21,9 +23,10 @@ constexpr float kBandLine = 8;
 constexpr float kGaugeBottom = 640;  ///< Above the resting joystick.
 
 /// A round slot with the buff's icon inside a ring that empties as the buff runs out.
-BuffDisplay& AddBuffSlot(Object& column, std::string name, std::string_view icon, Color color, bool isButton)
+BuffDisplay& AddBuffSlot(Object& column, BuffType type, Color color)
 {
-    Object& slot = Ui::AddNode(column, std::move(name), Ui::Centered(Vec2(kSlotSize)));
+    const GameAssets::BuffAsset& buff = ApplicationManager::Assets().buffAssetDictionary.At(type);
+    Object& slot = Ui::AddNode(column, fmt::format("{}Buff", NameOf(type)), Ui::Centered(Vec2(kSlotSize)));
     slot.SetActive(false);
     auto& display = slot.Add<BuffDisplay>();
     display.m_height = kSlotSize;
@@ -33,15 +36,16 @@ BuffDisplay& AddBuffSlot(Object& column, std::string name, std::string_view icon
     display.m_container = container.Get<RectTransform>();
     display.m_fillImgArray = {Ui::AddRing(container, "Timer", color, Ui::Filling(), 1)};
     const Ui::Spot face = Ui::Centered(Vec2(kSlotSize - 40));
-    if (isButton) {
-        display.button = Ui::AddIconButton(container, "VehicleBtn", Ui::kBlue, icon, face);
+    if (type == BuffType::Speed) {
+        display.button = Ui::AddIconButton(container, "VehicleBtn", Ui::kBlue, {}, face);
+        display.button->SetIcon(buff.sprite);
         // The toggle shows the motorbike that the player has chosen.
         auto& vehicle = container.Add<UIUnlockableContentDisplayChanger>();
         vehicle.m_contentType = UnlockableContentType::VEHICLE_SKIN;
         vehicle.m_iconArray = {display.button->m_icons.front()};
     } else {
         Ui::AddBox(container, "Disc", Palette::kInk.WithAlpha(0.55f), {.radius = Ui::kRound}, face);
-        Ui::AddIcon(container, icon, Ui::Centered(Vec2(kSlotSize - 56)));
+        Ui::AddPicture(container, buff.sprite, Ui::Centered(Vec2(kSlotSize - 56)));
     }
     return display;
 }
@@ -53,9 +57,9 @@ void AddBuffSlots(GamePanel& panel, Object& container)
     LayoutGroup& column = Ui::AddColumn(container, "Buffs", spot.Pivoted(Anchor::kTop), 0);
     column.m_fitsHeight = true;
     Object& slots = column.GetObject();
-    panel.m_speedBuffDisplay = AddBuffSlot(slots, "SpeedBuff", "motorbike", Ui::kBlue, true);
-    panel.m_moneyBuffDisplay = AddBuffSlot(slots, "MoneyBuff", "double_cash", Ui::kGreen, false);
-    panel.m_taskBuffDisplay = AddBuffSlot(slots, "TaskBuff", "task_speed", Ui::kGold, false);
+    panel.m_speedBuffDisplay = AddBuffSlot(slots, BuffType::Speed, Ui::kBlue);
+    panel.m_moneyBuffDisplay = AddBuffSlot(slots, BuffType::Money, Ui::kGreen);
+    panel.m_taskBuffDisplay = AddBuffSlot(slots, BuffType::Task, Ui::kGold);
 }
 
 void AddButtons(GamePanel& panel, Object& container)

@@ -24,7 +24,7 @@ public:
     Handle<RectTransform> m_container;      ///< Scaled from 0 to 1.
     float m_height = 180;                   ///< Canvas pixels, when open.
 
-    /// Activates the slot and opens it. `buff` may be null.
+    /// Activates the slot and opens it. Its gauges follow from the next tick of `buff`, which may be null.
     void ShowBuff(const Buff* buff);
     /// Closes it, and deactivates it at the end.
     void HideBuff();
