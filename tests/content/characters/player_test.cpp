@@ -19,7 +19,9 @@ class PlayerTest : public GameTest {
 protected:
     void SetUp() override
     {
-        Start(R"(--unlock 0 --save {"haveCompleteTutorial":true})");
+        // A returning player, who has the motorbike already and stands beside it.
+        Start(R"(--unlock 0 --save {"haveCompleteTutorial":true,"currentBuffs":[{"duration":0,"totalDuration":0,)"
+              R"("remaingDuration":0,"buffType":0,"unlockUnlimited":true}]})");
         m_player = GameManager::Player();
         PlayerCharacter::onRide.Add(this, [this](bool riding) { m_rides.push_back(riding); });
     }
