@@ -12,9 +12,13 @@ constexpr float kGroundFloor = 2.5f;
 constexpr float kUpperFloor = 1.7f;
 constexpr float kBayWidth = 0.95f;
 
+/// What a building shows the street on its ground floor.
+enum class Front { Entrance, Stoop, Shop, CornerShop };
+
 struct Shell {
     Vec2 footprint;
     int storeys = 1;
+    Front front = Front::Entrance;
 
     float Height() const { return kGroundFloor + kUpperFloor * float(storeys - 1); }
     /// The middle of that storey's windows.
@@ -71,14 +75,75 @@ void AddEntrance(Model& wall, const Prop& prop, float width)
     wall.Add(Facade::Window(prop.theme, prop.Accent(), false)).Scale(0.9f).At(width / 3 + 0.02f, 1.35f, 0).MirrorX();
 }
 
-void AddFireEscape(Model& wall, const Shell& shell)
+/// The half of a narrow front that holds the door; the other holds the windows.
+float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
+float BayOffset(float width) { return (width - 0.2f) / 4; }
+
+constexpr float kStoopRise = 0.6f;
+constexpr float kLandingDepth = 0.44f;
+constexpr float kTread = 0.26f;
+constexpr int kStoopSteps = 3;
+constexpr float kStoopReach = kLandingDepth + kTread * kStoopSteps;
+
+/// A raised door up a flight of stone steps between iron railings, with a basement window beside it.
+void AddStoop(Model& wall, const Prop& prop, float width)
 {
-    for (int storey = 2; storey < shell.storeys; ++storey) {
+    const float door = DoorSide(prop) * BayOffset(width);
+    const float bay = -door;
+    const Color stone = Lerp(prop.Wall(), prop.theme.trim, 0.4f);
+    const Color iron = kIron;
+
+    wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).Scale(0.85f, 0.85f, 1).At(door, kStoopRise, 0);
+    wall.Add(Facade::Awning(1.05f, prop.Accent(), 0.36f)).At(door, 2.3f, -0.02f);
+    wall.Block({1, kStoopRise, kLandingDepth}, stone).On(door, 0, -kLandingDepth / 2).NoBottom().ShadeFoot(0.2f, 0.6f);
+    for (int step = 1; step <= kStoopSteps; ++step)
+        wall.Block({1, kStoopRise * float(kStoopSteps + 1 - step) / (kStoopSteps + 1), kTread}, stone.Shaded(0.96f))
+            .On(door, 0, -kLandingDepth - kTread * (float(step) - 0.5f))
+            .NoBottom()
+            .ShadeFoot(0.2f, 0.6f);
+    const float bottom = -kStoopReach + 0.06f;
+    Model railing;
+    railing.Beam({0.52f, kStoopRise + 0.75f, -0.05f}, {0.52f, kStoopRise + 0.75f, -kLandingDepth}, 0.05f, iron);
+    railing.Beam({0.52f, kStoopRise + 0.75f, -kLandingDepth}, {0.52f, 0.9f, bottom}, 0.05f, iron);
+    railing.Block({0.04f, 0.75f, 0.04f}, iron).On(0.52f, kStoopRise, -0.3f);
+    railing.Block({0.04f, 0.7f, 0.04f}, iron).On(0.52f, 0.4f, -0.9f);
+    railing.Lathe({{0.07f, 0}, {0.06f, 0.9f}, {0.09f, 0.95f}, {0, 1.04f}}, iron, 6).At(0.52f, 0, bottom);
+    wall.Add(railing).At(door, 0, 0).MirrorX();
+
+    wall.Add(Facade::Window(prop.theme, prop.Accent(), Scatter(prop.variant, 99) < 0.3f)).At(bay, 1.5f, 0);
+    wall.Panel({0.56f, 0.26f}, prop.theme.trim).At(bay, 0.3f, -0.21f);
+    wall.Panel({0.46f, 0.18f}, kIron).At(bay, 0.3f, -0.22f);
+}
+
+/// A shop that turns the corner: its window and awning go on round the east side.
+Model CornerDisplay(const Prop& prop, const Shell& shell)
+{
+    const float depth = shell.footprint.y;
+    Model side;
+    side.Block({depth - 0.5f, 1.35f, 0.12f}, prop.theme.trim).At(0, 1.1f, -0.04f).Without(kForward);
+    side.Add(Facade::Pane({depth - 0.7f, 1.15f}, true)).At(0, 1.1f, -0.105f);
+    side.Add(Facade::Awning(depth - 0.2f, prop.Accent(), 0.45f)).At(0, 2.3f, -0.02f);
+    for (int storey = 1; storey < shell.storeys; ++storey)
+        side.Add(Facade::Window(prop.theme, prop.Accent(), false)).At(0, Shell::WindowHeight(storey), 0);
+    return side;
+}
+
+/// Landings under the windows of one bay from `firstStorey` up, with a ladder from each down to the one below.
+void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, float width)
+{
+    for (int storey = firstStorey; storey < shell.storeys; ++storey) {
         const float floor = Shell::WindowHeight(storey) - 0.65f;
-        wall.Block({2, 0.06f, 0.42f}, kIron).At(0, floor, -0.22f);
-        wall.Block({2, 0.05f, 0.05f}, kIron).At(0, floor + 0.45f, -0.42f);
-        wall.Panel({0.04f, 0.45f}, kIron).On(-0.98f, floor, -0.43f).Repeat(8, {0.28f, 0, 0});
-        wall.Beam({-0.7f, floor, -0.25f}, {0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f, kIron);
+        const float half = width / 2;
+        wall.Block({width, 0.06f, 0.42f}, kIron).At(x, floor, -0.22f);
+        wall.Block({width, 0.05f, 0.05f}, kIron).At(x, floor + 0.45f, -0.42f);
+        wall.Block({0.05f, 0.05f, 0.4f}, kIron).At(x + half - 0.02f, floor + 0.45f, -0.22f).MirrorX();
+        const int bars = int(width / 0.28f) + 1;
+        wall.Panel({0.04f, 0.45f}, kIron)
+            .On(x - half + 0.02f, floor, -0.43f)
+            .Repeat(bars, {(width - 0.04f) / float(bars - 1), 0, 0});
+        // The lowest ladder hangs out of reach of the street.
+        const float below = storey == firstStorey ? floor - 1.1f : floor - kUpperFloor + 0.1f;
+        wall.Beam({x - half * 0.7f, floor, -0.25f}, {x + half * 0.5f, below, -0.25f}, 0.09f, kIron);
     }
 }
 
@@ -97,7 +162,10 @@ void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
             .Without(kForward)
             .Without(kUp)
             .Repeat(7, {width * 0.14f, 0, 0});
-        AddFireEscape(wall, shell);
+        if (shell.front == Front::Stoop)
+            AddFireEscape(wall, shell, 1, -DoorSide(prop) * BayOffset(width), 1.1f);
+        else if (shell.storeys > 2)
+            AddFireEscape(wall, shell, 2, 0, 2);
         break;
     case CityStyle::NewVork:
         wall.Block({0.2f, height, 0.14f}, prop.theme.trim)
@@ -141,29 +209,42 @@ void Raise(Prop& prop, const Shell& shell)
         prop.Block({width + 0.14f, 0.12f, depth + 0.14f}, prop.theme.trim).At(0, kGroundFloor - 0.08f, 0).NoBottom();
 
     Model front;
-    if (prop.text.empty())
-        AddEntrance(front, prop, width);
-    else
+    if (!prop.text.empty())
         AddShopFront(front, prop, width);
+    else if (shell.front == Front::Stoop)
+        AddStoop(front, prop, width);
+    else
+        AddEntrance(front, prop, width);
     for (int storey = 1; storey < shell.storeys; ++storey)
         AddWindowRow(front, prop, width, storey);
     AddOrnament(front, prop, shell);
     prop.Add(front).At(0, 0, -depth / 2);
-    prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0).MirrorX();
+    if (shell.front == Front::CornerShop) {
+        prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0);
+        prop.Add(CornerDisplay(prop, shell)).Yaw(-90).At(width / 2, 0, 0);
+    } else {
+        prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0).MirrorX();
+    }
     prop.Add(PlainWall(prop, shell, width)).Yaw(180).At(0, 0, depth / 2);
 
     const Color edge = prop.variant % 2 ? prop.theme.trim : Lerp(prop.Wall(), prop.theme.trim, 0.35f);
     prop.Add(FlatRoof(shell.footprint, edge, Lerp(prop.theme.roof, prop.Wall(), 0.15f))).At(0, height, 0);
     prop.Add(RoofClutter(prop, shell.footprint)).At(0, height, 0);
     prop.Solid({width + 0.1f, height, depth + 0.1f});
+    if (shell.front == Front::Stoop)
+        prop.Solid({1.15f, 1, kStoopReach}, {DoorSide(prop) * BayOffset(width), -(depth + kStoopReach) / 2});
 }
 
 void Shop(Prop& prop) { Raise(prop, {{3, 2.4f}, 1}); }
 void House(Prop& prop) { Raise(prop, {{3, 2.4f}, 2}); }
 void Tenement(Prop& prop) { Raise(prop, {{3, 2.8f}, 3}); }
+void Rowhouse(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::Stoop}); }
+/// Needs a sign: `prop CornerShop 1 "DELI"`.
+void CornerShop(Prop& prop) { Raise(prop, {{3, 2.8f}, 2, Front::CornerShop}); }
 void Tower(Prop& prop) { Raise(prop, {{4.2f, 3}, 3 + prop.variant % 2 + (prop.IsIn(CityStyle::NewVork) ? 2 : 0)}); }
 
-constexpr PropKind kKinds[] = {{"Shop", Shop}, {"House", House}, {"Tenement", Tenement}, {"Tower", Tower}};
+constexpr PropKind kKinds[] = {{"Shop", Shop},         {"House", House},           {"Tenement", Tenement},
+                               {"Rowhouse", Rowhouse}, {"CornerShop", CornerShop}, {"Tower", Tower}};
 
 }  // namespace
 

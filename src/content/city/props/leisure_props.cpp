@@ -1,6 +1,7 @@
 // The furniture of squares, parks and beaches.
 
 #include "content/city/facade.h"
+#include "content/city/fencing.h"
 #include "content/city/roofs.h"
 
 namespace Quillo::Content {
@@ -116,7 +117,21 @@ void Surfboards(Prop& prop)
     prop.Solid({1.5f, 1.6f, 0.3f});
 }
 
-/// The lines of a half court, with the basket's end towards +x.
+/// A pole with a backboard and a netted ring, facing -z.
+Model Hoop(Color paint)
+{
+    Model hoop;
+    hoop.Lathe({{0.16f, 0}, {0.1f, 0.12f}, {0.08f, 2.6f}}, paint, 8);
+    hoop.Beam({0, 2.45f, 0}, {0, 2.75f, -0.45f}, 0.1f, paint);
+    hoop.Box({1.3f, 0.85f, 0.08f}, kCard, 0.03f).At(0, 2.95f, -0.5f);
+    hoop.Panel({0.5f, 0.36f}, kDanger).At(0, 2.82f, -0.545f);
+    hoop.Panel({0.38f, 0.24f}, kCard).At(0, 2.8f, -0.55f);
+    hoop.Torus(0.24f, 0.025f, Color::Hex(0xFF8438), 10, 4).At(0, 2.62f, -0.8f);
+    hoop.Cone(0.24f, 0.15f, 0.34f, kCard, 8).On(0, 2.27f, -0.8f).NoBottom().TwoSided().Faceted();
+    return hoop;
+}
+
+/// A half court with its basket at the +x end.
 void Court(Prop& prop)
 {
     prop.Quad({8.2f, 6.2f}, Color::Hex(0x4F9E8E)).At(0, 3 * kCoat, 0);
@@ -131,6 +146,16 @@ void Court(Prop& prop)
     arc.emplace_back(3.8f, -2.4f);
     lines.Stroke(arc, 0.08f, kMarking);
     prop.Add(lines).At(0, 5 * kCoat, 0);
+    prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(4.05f, 0, 0);
+    prop.Post(0.12f, {4.05f, 0});
+    // Brokelin's courts are caged on three sides and open towards the street in front.
+    if (prop.IsIn(CityStyle::Brokelin)) {
+        prop.Add(ChainLinkFence(8.4f, 2)).At(0, 0, 3.2f);
+        prop.Add(ChainLinkFence(6.4f, 2)).Yaw(90).At(4.2f, 0, 0).MirrorX();
+        prop.Solid({8.4f, 2, 0.2f}, {0, 3.2f});
+        prop.Solid({0.2f, 2, 6.4f}, {4.2f, 0});
+        prop.Solid({0.2f, 2, 6.4f}, {-4.2f, 0});
+    }
 }
 
 /// A painted ring that marks a place for fights.
