@@ -68,7 +68,7 @@ void AddEntrance(Model& wall, const Prop& prop, float width)
     wall.Block({1.1f, 0.12f, 0.25f}, stone).On(0, 0, -0.44f).NoBottom();
     if (prop.IsIn(CityStyle::Brokelin)) {
         wall.Wedge({0.14f, 0.75f, 0.66f}, prop.Wall().Shaded(0.8f)).On(0.6f, 0, -0.33f).MirrorX();
-        wall.Gable({1.25f, 0.3f, 0.3f}, prop.theme.trim).On(0, 2.05f, -0.1f);
+        wall.Add(Facade::Awning(1.25f, prop.Accent(), 0.4f)).At(0, 2.3f, -0.02f);
     } else {
         wall.Box({1.3f, 0.14f, 0.55f}, prop.Accent(), 0.04f).At(0, 2.2f, -0.25f);
     }
@@ -115,7 +115,7 @@ void AddStoop(Model& wall, const Prop& prop, float width)
     wall.Panel({0.46f, 0.18f}, kIron).At(bay, 0.3f, -0.22f);
 }
 
-/// A shop that turns the corner: its window and awning go on round the east side.
+/// A shop that turns the corner on the side of its door: its window and awning go on round that side.
 Model CornerDisplay(const Prop& prop, const Shell& shell)
 {
     const float depth = shell.footprint.y;
@@ -220,8 +220,9 @@ void Raise(Prop& prop, const Shell& shell)
     AddOrnament(front, prop, shell);
     prop.Add(front).At(0, 0, -depth / 2);
     if (shell.front == Front::CornerShop) {
-        prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0);
-        prop.Add(CornerDisplay(prop, shell)).Yaw(-90).At(width / 2, 0, 0);
+        const float corner = DoorSide(prop);
+        prop.Add(PlainWall(prop, shell, depth)).Yaw(90 * corner).At(-corner * width / 2, 0, 0);
+        prop.Add(CornerDisplay(prop, shell)).Yaw(-90 * corner).At(corner * width / 2, 0, 0);
     } else {
         prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0).MirrorX();
     }
