@@ -158,6 +158,29 @@ void Court(Prop& prop)
     }
 }
 
+/// Children's chalk on the pavement: a hopscotch and a sun. Nothing stands in the way.
+void Chalk(Prop& prop)
+{
+    constexpr Color kChalks[] = {Color::Hex(0xFFF3B0), Color::Hex(0xFFB3C7), Color::Hex(0xA8E6FF),
+                                 Color::Hex(0xC9F2A8)};
+    const auto chalk = [&](int i) { return Lerp(kChalks[size_t(prop.variant + i) % 4], prop.theme.pavement, 0.25f); };
+    constexpr float kSquare = 0.5f;
+    constexpr int kRows[] = {1, 1, 2, 1, 2, 1};
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < kRows[row]; ++column) {
+            const float x = kRows[row] == 1 ? 0 : (float(column) - 0.5f) * kSquare;
+            const Vec2 center{x, float(row) * kSquare - 1.25f};
+            const std::vector<Vec2> square{center + Vec2(-0.23f, -0.23f), center + Vec2(0.23f, -0.23f),
+                                           center + Vec2(0.23f, 0.23f), center + Vec2(-0.23f, 0.23f)};
+            prop.Stroke(square, 0.04f, chalk(row), true).At(0, 3 * kCoat, 0);
+        }
+    }
+    prop.Disc(0.2f, chalk(2), 10).At(0.9f, 3 * kCoat, 1.1f);
+    prop.Stroke({{0, 0.28f}, {0, 0.45f}}, 0.05f, chalk(2)).At(0.9f, 3 * kCoat, 1.1f).Ring(8);
+    prop.Stroke({{-0.5f, 0}, {-0.25f, 0.18f}, {0, 0}, {0.25f, 0.18f}, {0.5f, 0}}, 0.05f, chalk(3))
+        .At(1, 3 * kCoat, -0.6f);
+}
+
 /// A painted ring that marks a place for fights.
 void Arena(Prop& prop)
 {
@@ -171,8 +194,9 @@ void Arena(Prop& prop)
 }
 
 constexpr PropKind kKinds[] = {
-    {"Cafe", Cafe},         {"Stall", Stall}, {"Fountain", Fountain},     {"Pond", Pond},   {"Pool", Pool},
-    {"Loungers", Loungers}, {"Towel", Towel}, {"Surfboards", Surfboards}, {"Court", Court}, {"Arena", Arena}};
+    {"Cafe", Cafe},   {"Stall", Stall},       {"Fountain", Fountain}, {"Pond", Pond},
+    {"Pool", Pool},   {"Loungers", Loungers}, {"Towel", Towel},       {"Surfboards", Surfboards},
+    {"Court", Court}, {"Arena", Arena},       {"Chalk", Chalk}};
 
 }  // namespace
 
