@@ -80,8 +80,9 @@ Routine GameManager::LoadLevelCR(int levelIndex, Callback<> onComplete)
 void GameManager::GoToWorld(int worldIndex, bool useHelicopterPoint)
 {
     const std::span levels = ApplicationManager::Assets().Levels();
-    if (levels.empty() || m_loadSequence.IsRunning())
+    if (levels.empty() || m_loadSequence.IsRunning() || m_isChangingWorld)
         return;
+    m_isChangingWorld = true;
     const int target = HasIndex(levels, worldIndex) ? worldIndex : 0;
     FadeManager::FadeIn(ApplicationManager::Config().ui.fadeTransitionDuration,
                         {this, [=, this] { ChangeWorld(target, useHelicopterPoint); }});
@@ -108,6 +109,7 @@ void GameManager::LeaveWorld()
 
 void GameManager::Arrive(bool useHelicopterPoint)
 {
+    m_isChangingWorld = false;
     m_player->m_characterCollider->SetEnabled(true);
     const Tilemap& tilemap = *CurrentTilemap();
     const Int2 arrival = useHelicopterPoint ? tilemap.helicopterPoint : tilemap.spawnPoint;

@@ -39,7 +39,7 @@ public:
     void SetTargetLevelAndLoadLevel();
     /// Takes three frames: the old world goes, the new one is made, and all are told.
     void LoadLevelWithIndex(int levelIndex, Callback<> onComplete);
-    /// Behind the screen's cover. An index out of range means 0. Ignored while a world is loading.
+    /// Behind the screen's cover. An index out of range means 0. Ignored while a world is loading or being left.
     void GoToWorld(int worldIndex, bool useHelicopterPoint);
     /// For the tilemap, once it has loaded.
     void InitTutorial();
@@ -86,6 +86,7 @@ private:
     RoutineHandle m_loadSequence;
     int m_currentLevelIndex = 0;
     bool m_inLoading = false;
+    bool m_isChangingWorld = false;  ///< From the call to the arrival, the cover's fade included.
     GameState m_gameState = GameState::InMenu;
     int m_currentLevelAdsWatchedToContinue = 0;
 };
