@@ -115,14 +115,15 @@ void AddStoop(Model& wall, const Prop& prop, float width)
     wall.Panel({0.46f, 0.18f}, kIron).At(bay, 0.3f, -0.22f);
 }
 
-/// A shop that turns the corner on the side of its door: its window and awning go on round that side.
+/// A shop that turns the corner on the side of its door: its window goes on round that side, under a ledge in the
+/// awning's colour (an awning seen from its end reads as a striped pole).
 Model CornerDisplay(const Prop& prop, const Shell& shell)
 {
     const float depth = shell.footprint.y;
     Model side;
     side.Block({depth - 0.5f, 1.35f, 0.12f}, prop.theme.trim).At(0, 1.1f, -0.04f).Without(kForward);
     side.Add(Facade::Pane({depth - 0.7f, 1.15f}, true)).At(0, 1.1f, -0.105f);
-    side.Add(Facade::Awning(depth - 0.2f, prop.Accent(), 0.45f)).At(0, 2.3f, -0.02f);
+    side.Block({depth - 0.3f, 0.14f, 0.3f}, prop.Accent()).At(0, 2.05f, -0.15f).NoBottom();
     for (int storey = 1; storey < shell.storeys; ++storey)
         side.Add(Facade::Window(prop.theme, prop.Accent(), false)).At(0, Shell::WindowHeight(storey), 0);
     return side;

@@ -163,7 +163,7 @@ void Chalk(Prop& prop)
 {
     constexpr Color kChalks[] = {Color::Hex(0xFFF3B0), Color::Hex(0xFFB3C7), Color::Hex(0xA8E6FF),
                                  Color::Hex(0xC9F2A8)};
-    const auto chalk = [&](int i) { return Lerp(kChalks[size_t(prop.variant + i) % 4], prop.theme.pavement, 0.25f); };
+    const auto chalk = [&](int i) { return Lerp(kChalks[size_t(prop.variant + i) % 4], prop.theme.pavement, 0.1f); };
     constexpr float kSquare = 0.5f;
     constexpr int kRows[] = {1, 1, 2, 1, 2, 1};
     for (int row = 0; row < 6; ++row) {
@@ -172,12 +172,12 @@ void Chalk(Prop& prop)
             const Vec2 center{x, float(row) * kSquare - 1.25f};
             const std::vector<Vec2> square{center + Vec2(-0.23f, -0.23f), center + Vec2(0.23f, -0.23f),
                                            center + Vec2(0.23f, 0.23f), center + Vec2(-0.23f, 0.23f)};
-            prop.Stroke(square, 0.04f, chalk(row), true).At(0, 3 * kCoat, 0);
+            prop.Stroke(square, 0.06f, chalk(row), true).At(0, 3 * kCoat, 0);
         }
     }
     prop.Disc(0.2f, chalk(2), 10).At(0.9f, 3 * kCoat, 1.1f);
-    prop.Stroke({{0, 0.28f}, {0, 0.45f}}, 0.05f, chalk(2)).At(0.9f, 3 * kCoat, 1.1f).Ring(8);
-    prop.Stroke({{-0.5f, 0}, {-0.25f, 0.18f}, {0, 0}, {0.25f, 0.18f}, {0.5f, 0}}, 0.05f, chalk(3))
+    prop.Stroke({{0, 0.28f}, {0, 0.45f}}, 0.06f, chalk(2)).At(0.9f, 3 * kCoat, 1.1f).Ring(8);
+    prop.Stroke({{-0.5f, 0}, {-0.25f, 0.18f}, {0, 0}, {0.25f, 0.18f}, {0.5f, 0}}, 0.06f, chalk(3))
         .At(1, 3 * kCoat, -0.6f);
 }
 
