@@ -92,6 +92,34 @@ TEST(Dressing, OpeningStreetsAreFullAndPassable)
     }
 }
 
+/// Where a payment pad on the neighbour across `step` asks the player to stand: along the middle of the side, from
+/// 0.2 to 1.9 inside it, as the pad puts it.
+Bounds PlaceToPay(Int2 step)
+{
+    const Vec3 across(float(step.x), 0, float(step.y));
+    const Vec3 along(float(step.y), 0, float(step.x));
+    const Vec3 center = across * (kHalfTile - 0.2f - 0.85f);
+    const Vec3 half = glm::abs(across) * 0.85f + glm::abs(along) * 1.8f;
+    return {center - half, center + half + kUp * 2.0f};
+}
+
+TEST(Dressing, OpeningStreetsLeaveThePlacesToPayClear)
+{
+    const WorldMap& map = WorldMaps().front();
+    for (const MapTile* tile : OpeningTiles()) {
+        for (const Int2& step : {Int2(0, 1), Int2(1, 0), Int2(0, -1), Int2(-1, 0)}) {
+            const Int2 neighbour = tile->position + step;
+            // The first tile never has a pad; water has none either.
+            if (neighbour == map.spawn || !map.Find(neighbour))
+                continue;
+            for (const Placed& each : ObstaclesOf(map, *tile)) {
+                EXPECT_FALSE(PlaceToPay(step).Overlaps(each.bounds))
+                    << each.line->source << " stands where one pays for tile " << neighbour.x << " " << neighbour.y;
+            }
+        }
+    }
+}
+
 TEST(Dressing, ThePlayerArrivesInTheOpen)
 {
     const WorldMap& map = WorldMaps().front();

@@ -75,40 +75,61 @@ void AddEntrance(Model& wall, const Prop& prop, float width)
     wall.Add(Facade::Window(prop.theme, prop.Accent(), false)).Scale(0.9f).At(width / 3 + 0.02f, 1.35f, 0).MirrorX();
 }
 
-/// The half of a narrow front that holds the door; the other holds the windows.
+/// The side of a narrow front that holds the door; the other holds the windows.
 float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
 float BayOffset(float width) { return (width - 0.2f) / 4; }
 
-constexpr float kStoopRise = 0.6f;
-constexpr float kLandingDepth = 0.44f;
-constexpr float kTread = 0.26f;
-constexpr int kStoopSteps = 3;
-constexpr float kStoopReach = kLandingDepth + kTread * kStoopSteps;
+/// A rowhouse's stoop climbs along its front to a door by one of its sides, and its lowest step reaches past that
+/// side. Terraces keep their stoops out of the middles of a tile's sides, where people stand to pay.
+struct Stoop {
+    static constexpr float kRise = 0.6f;
+    static constexpr float kDepth = 0.5f;
+    static constexpr float kLanding = 0.7f;
+    static constexpr float kTread = 0.26f;
+    static constexpr int kSteps = 3;
+    static constexpr float kDoorInset = 0.42f;  ///< From the door's middle to the side of the house.
 
-/// A raised door up a flight of stone steps between iron railings, with a basement window beside it.
+    /// The middle of the door, and the two ends of the flight, along the front.
+    float door;
+    float top;
+    float bottom;
+
+    Stoop(float side, float width)
+        : door(side * (width / 2 - kDoorInset)), top(door + side * kLanding / 2), bottom(top + side * kTread * kSteps)
+    {
+    }
+    float Side() const { return bottom > top ? 1.0f : -1.0f; }
+};
+
 void AddStoop(Model& wall, const Prop& prop, float width)
 {
-    const float door = DoorSide(prop) * BayOffset(width);
-    const float bay = -door;
+    const Stoop stoop(DoorSide(prop), width);
+    const float side = stoop.Side();
+    const float bay = -DoorSide(prop) * BayOffset(width);
     const Color stone = Lerp(prop.Wall(), prop.theme.trim, 0.4f);
-    const Color iron = kIron;
 
-    wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).Scale(0.85f, 0.85f, 1).At(door, kStoopRise, 0);
-    wall.Add(Facade::Awning(1.05f, prop.Accent(), 0.36f)).At(door, 2.3f, -0.02f);
-    wall.Block({1, kStoopRise, kLandingDepth}, stone).On(door, 0, -kLandingDepth / 2).NoBottom().ShadeFoot(0.2f, 0.6f);
-    for (int step = 1; step <= kStoopSteps; ++step)
-        wall.Block({1, kStoopRise * float(kStoopSteps + 1 - step) / (kStoopSteps + 1), kTread}, stone.Shaded(0.96f))
-            .On(door, 0, -kLandingDepth - kTread * (float(step) - 0.5f))
+    wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).Scale(0.78f, 0.85f, 1).At(stoop.door, Stoop::kRise, 0);
+    wall.Add(Facade::Awning(0.95f, prop.Accent(), 0.36f)).At(stoop.door, 2.3f, -0.02f);
+    wall.Block({Stoop::kLanding, Stoop::kRise, Stoop::kDepth}, stone)
+        .On(stoop.door, 0, -Stoop::kDepth / 2)
+        .NoBottom()
+        .ShadeFoot(0.2f, 0.6f);
+    for (int step = 1; step <= Stoop::kSteps; ++step)
+        wall.Block({Stoop::kTread, Stoop::kRise * float(Stoop::kSteps + 1 - step) / (Stoop::kSteps + 1), Stoop::kDepth},
+                   stone.Shaded(0.96f))
+            .On(stoop.top + side * Stoop::kTread * (float(step) - 0.5f), 0, -Stoop::kDepth / 2)
             .NoBottom()
             .ShadeFoot(0.2f, 0.6f);
-    const float bottom = -kStoopReach + 0.06f;
-    Model railing;
-    railing.Beam({0.52f, kStoopRise + 0.75f, -0.05f}, {0.52f, kStoopRise + 0.75f, -kLandingDepth}, 0.05f, iron);
-    railing.Beam({0.52f, kStoopRise + 0.75f, -kLandingDepth}, {0.52f, 0.9f, bottom}, 0.05f, iron);
-    railing.Block({0.04f, 0.75f, 0.04f}, iron).On(0.52f, kStoopRise, -0.3f);
-    railing.Block({0.04f, 0.7f, 0.04f}, iron).On(0.52f, 0.4f, -0.9f);
-    railing.Lathe({{0.07f, 0}, {0.06f, 0.9f}, {0.09f, 0.95f}, {0, 1.04f}}, iron, 6).At(0.52f, 0, bottom);
-    wall.Add(railing).At(door, 0, 0).MirrorX();
+
+    // The railing runs along the open edge of the landing and down the flight.
+    constexpr float kHand = 0.75f;
+    const float edge = -Stoop::kDepth + 0.04f;
+    const float back = stoop.door - side * Stoop::kLanding / 2 + side * 0.03f;
+    wall.Beam({back, Stoop::kRise + kHand, -0.02f}, {back, Stoop::kRise + kHand, edge}, 0.05f, kIron);
+    wall.Beam({back, Stoop::kRise + kHand, edge}, {stoop.top, Stoop::kRise + kHand, edge}, 0.05f, kIron);
+    wall.Beam({stoop.top, Stoop::kRise + kHand, edge}, {stoop.bottom, 0.95f, edge}, 0.05f, kIron);
+    wall.Block({0.04f, kHand, 0.04f}, kIron).On(back, Stoop::kRise, edge).Repeat(2, {stoop.top - back, 0, 0});
+    wall.Lathe({{0.07f, 0}, {0.06f, 0.95f}, {0.09f, 1}, {0, 1.08f}}, kIron, 6).At(stoop.bottom, 0, edge);
 
     wall.Add(Facade::Window(prop.theme, prop.Accent(), Scatter(prop.variant, 99) < 0.3f)).At(bay, 1.5f, 0);
     wall.Panel({0.56f, 0.26f}, prop.theme.trim).At(bay, 0.3f, -0.21f);
@@ -233,20 +254,28 @@ void Raise(Prop& prop, const Shell& shell)
     prop.Add(FlatRoof(shell.footprint, edge, Lerp(prop.theme.roof, prop.Wall(), 0.15f))).At(0, height, 0);
     prop.Add(RoofClutter(prop, shell.footprint)).At(0, height, 0);
     prop.Solid({width + 0.1f, height, depth + 0.1f});
-    if (shell.front == Front::Stoop)
-        prop.Solid({1.15f, 1, kStoopReach}, {DoorSide(prop) * BayOffset(width), -(depth + kStoopReach) / 2});
+    if (shell.front == Front::Stoop) {
+        const Stoop stoop(DoorSide(prop), width);
+        const float back = stoop.door - stoop.Side() * Stoop::kLanding / 2;
+        prop.Solid({std::abs(stoop.bottom - back), 1, Stoop::kDepth},
+                   {(stoop.bottom + back) / 2, -(depth + Stoop::kDepth) / 2});
+    }
 }
 
 void Shop(Prop& prop) { Raise(prop, {{3, 2.4f}, 1}); }
 void House(Prop& prop) { Raise(prop, {{3, 2.4f}, 2}); }
 void Tenement(Prop& prop) { Raise(prop, {{3, 2.8f}, 3}); }
+// Narrow enough for a corner of a tile, clear of the places in the middles of its sides.
 void Rowhouse(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::Stoop}); }
+/// Needs a sign: `prop Store 1 "DELI"`.
+void Store(Prop& prop) { Raise(prop, {{2.6f, 2.4f}, 1}); }
 /// Needs a sign: `prop CornerShop 1 "DELI"`.
-void CornerShop(Prop& prop) { Raise(prop, {{3, 2.8f}, 2, Front::CornerShop}); }
+void CornerShop(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::CornerShop}); }
 void Tower(Prop& prop) { Raise(prop, {{4.2f, 3}, 3 + prop.variant % 2 + (prop.IsIn(CityStyle::NewVork) ? 2 : 0)}); }
 
-constexpr PropKind kKinds[] = {{"Shop", Shop},         {"House", House},           {"Tenement", Tenement},
-                               {"Rowhouse", Rowhouse}, {"CornerShop", CornerShop}, {"Tower", Tower}};
+constexpr PropKind kKinds[] = {{"Shop", Shop},         {"House", House}, {"Tenement", Tenement},
+                               {"Rowhouse", Rowhouse}, {"Store", Store}, {"CornerShop", CornerShop},
+                               {"Tower", Tower}};
 
 }  // namespace
 

@@ -131,30 +131,44 @@ Model Hoop(Color paint)
     return hoop;
 }
 
-/// A half court with its basket at the +x end.
+/// A half court, with its basket towards +x. It leaves the middles of the tile's sides clear for people who stand
+/// there to pay, so Brokelin's cage stands only at the corners.
 void Court(Prop& prop)
 {
-    prop.Quad({8.2f, 6.2f}, Color::Hex(0x4F9E8E)).At(0, 3 * kCoat, 0);
-    prop.Quad({2.8f, 2.2f}, Color::Hex(0xDE7F56)).At(2.4f, 4 * kCoat, 0);
+    constexpr float kBaseline = 2.5f;
+    constexpr float kRing = kBaseline - 0.8f;
+    constexpr float kFreeThrow = kBaseline - 2.6f;
+    constexpr float kSideline = 2.8f;
+    constexpr float kLine = 0.08f;
+    prop.Quad({6.8f, 6.2f}, Color::Hex(0x4F9E8E)).At(-0.7f, 3 * kCoat, 0);
+    prop.Quad({kBaseline - kFreeThrow, 2.2f}, Color::Hex(0xDE7F56)).At((kBaseline + kFreeThrow) / 2, 4 * kCoat, 0);
     Model lines;
-    lines.Stroke({{-3.8f, -2.8f}, {3.8f, -2.8f}, {3.8f, 2.8f}, {-3.8f, 2.8f}}, 0.08f, kMarking, true);
-    lines.Stroke({{3.8f, -1.1f}, {1, -1.1f}, {1, 1.1f}, {3.8f, 1.1f}}, 0.08f, kMarking);
-    lines.Stroke(CircleOutline(1.1f, 16), 0.08f, kMarking, true).At(1, 0, 0);
-    std::vector<Vec2> arc{{3.8f, 2.4f}};
-    for (int step = 0; step <= 10; ++step)
-        arc.push_back(Vec2(1.4f, 0) + Vec2(-std::sin(kPi * float(step) / 10), std::cos(kPi * float(step) / 10)) * 2.4f);
-    arc.emplace_back(3.8f, -2.4f);
-    lines.Stroke(arc, 0.08f, kMarking);
+    lines.Stroke({{-3.9f, -kSideline}, {kBaseline, -kSideline}, {kBaseline, kSideline}, {-3.9f, kSideline}}, kLine,
+                 kMarking, true);
+    lines.Stroke({{kBaseline, -1.1f}, {kFreeThrow, -1.1f}, {kFreeThrow, 1.1f}, {kBaseline, 1.1f}}, kLine, kMarking);
+    lines.Stroke(CircleOutline(1.1f, 16), kLine, kMarking, true).At(kFreeThrow, 0, 0);
+    std::vector<Vec2> arc{{kBaseline, 2.45f}};
+    for (int step = 0; step <= 12; ++step) {
+        const float angle = kPi * float(step) / 12;
+        arc.push_back(Vec2(kRing, 0) + Vec2(-std::sin(angle), std::cos(angle)) * 2.45f);
+    }
+    arc.emplace_back(kBaseline, -2.45f);
+    lines.Stroke(arc, kLine, kMarking);
     prop.Add(lines).At(0, 5 * kCoat, 0);
-    prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(4.05f, 0, 0);
-    prop.Post(0.12f, {4.05f, 0});
-    // Brokelin's courts are caged on three sides and open towards the street in front.
+    prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
+    prop.Post(0.12f, {kBaseline, 0});
+
     if (prop.IsIn(CityStyle::Brokelin)) {
-        prop.Add(ChainLinkFence(8.4f, 2)).At(0, 0, 3.2f);
-        prop.Add(ChainLinkFence(6.4f, 2)).Yaw(90).At(4.2f, 0, 0).MirrorX();
-        prop.Solid({8.4f, 2, 0.2f}, {0, 3.2f});
-        prop.Solid({0.2f, 2, 6.4f}, {4.2f, 0});
-        prop.Solid({0.2f, 2, 6.4f}, {-4.2f, 0});
+        constexpr float kCage = 4.1f;
+        constexpr float kGate = 1.9f;
+        constexpr float kArm = kCage - kGate;
+        constexpr float kMiddle = (kCage + kGate) / 2;
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+            prop.Add(ChainLinkFence(kArm, 2)).At(corner.x * kMiddle, 0, corner.y * kCage);
+            prop.Add(ChainLinkFence(kArm, 2)).Yaw(90).At(corner.x * kCage, 0, corner.y * kMiddle);
+            prop.Solid({kArm, 2, 0.2f}, {corner.x * kMiddle, corner.y * kCage});
+            prop.Solid({0.2f, 2, kArm}, {corner.x * kCage, corner.y * kMiddle});
+        }
     }
 }
 
