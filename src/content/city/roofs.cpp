@@ -50,7 +50,7 @@ Model Hatch(Color frame)
 {
     Model hatch;
     hatch.Block({0.7f, 0.22f, 0.7f}, frame).On(0, 0, 0).NoBottom();
-    hatch.Quad({0.56f, 0.56f}, kInk).At(0, 0.225f, 0);
+    hatch.Quad({0.56f, 0.56f}, kIron.Shaded(1.2f)).At(0, 0.225f, 0);
     hatch.Box({0.66f, 0.05f, 0.66f}, kSteel, 0.02f).Pitch(-55).At(0, 0.46f, 0.43f);
     return hatch;
 }

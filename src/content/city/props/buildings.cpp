@@ -158,14 +158,22 @@ void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, fl
         const float half = width / 2;
         wall.Block({width, 0.06f, 0.42f}, kIron).At(x, floor, -0.22f);
         wall.Block({width, 0.05f, 0.05f}, kIron).At(x, floor + 0.45f, -0.42f);
-        wall.Block({0.05f, 0.05f, 0.4f}, kIron).At(x + half - 0.02f, floor + 0.45f, -0.22f).MirrorX();
+        wall.Block({0.05f, 0.05f, 0.4f}, kIron)
+            .At(x - half + 0.02f, floor + 0.45f, -0.22f)
+            .Repeat(2, {width - 0.04f, 0, 0});
         const int bars = int(width / 0.28f) + 1;
         wall.Panel({0.04f, 0.45f}, kIron)
             .On(x - half + 0.02f, floor, -0.43f)
             .Repeat(bars, {(width - 0.04f) / float(bars - 1), 0, 0});
-        // The lowest ladder hangs out of reach of the street.
-        const float below = storey == firstStorey ? floor - 1.1f : floor - kUpperFloor + 0.1f;
-        wall.Beam({x - half * 0.7f, floor, -0.25f}, {x + half * 0.5f, below, -0.25f}, 0.09f, kIron);
+        if (storey > firstStorey) {
+            wall.Beam({x - half * 0.7f, floor, -0.25f}, {x + half * 0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f,
+                      kIron);
+            continue;
+        }
+        // The lowest ladder hangs straight down by the landing's end, out of reach of the street.
+        const float ladder = x + half - 0.12f;
+        wall.Block({0.03f, 0.9f, 0.03f}, kIron).At(ladder - 0.1f, floor - 0.45f, -0.4f).Repeat(2, {0.2f, 0, 0});
+        wall.Block({0.2f, 0.03f, 0.03f}, kIron).At(ladder, floor - 0.15f, -0.4f).Repeat(4, {0, -0.2f, 0});
     }
 }
 
