@@ -100,6 +100,8 @@ void GameManager::LeaveWorld()
     // First, because a landing may unlock a tile, which sounds and writes this world's records.
     CurrencyTransations::SettleAllFlights();
     ForgetTheme();
+    // A looping theme keeps its source from the pool even when stopped; given back, it serves the next world's.
+    SoundManager::Instance()->FreeTrack(SoundManagerTracks::Music);
     SoundManager::Instance()->FreeAllSounds();
     m_player->SetRidePrefered(false);
     m_player->m_characterCollider->SetEnabled(false);
