@@ -28,17 +28,6 @@ struct Shell {
     }
 };
 
-void AddWindowRow(Model& wall, const Prop& prop, float width, int storey)
-{
-    const int bays = int(width / kBayWidth);
-    const float pitch = (width - 0.2f) / float(bays);
-    for (int bay = 0; bay < bays; ++bay) {
-        const bool isLit = Scatter(prop.variant, storey * 8 + bay) < 0.22f;
-        wall.Add(Facade::Window(prop.theme, prop.Accent(), isLit))
-            .At((float(bay) - float(bays - 1) / 2) * pitch, Shell::WindowHeight(storey), 0);
-    }
-}
-
 void AddShopFront(Model& wall, const Prop& prop, float width)
 {
     const float side = prop.variant % 2 ? 1.0f : -1.0f;
@@ -150,10 +139,30 @@ Model CornerDisplay(const Prop& prop, const Shell& shell)
     return side;
 }
 
-/// Landings under the windows of one bay from `firstStorey` up, with a ladder from each down to the one below.
-void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, float width)
+/// Where a Brokelin building's fire escape runs: its landings from `firstStorey` up, across one bay.
+struct FireEscape {
+    int firstStorey;
+    float x;
+    float width;
+};
+
+std::optional<FireEscape> FireEscapeOf(const Prop& prop, const Shell& shell)
 {
-    for (int storey = firstStorey; storey < shell.storeys; ++storey) {
+    if (!prop.IsIn(CityStyle::Brokelin))
+        return std::nullopt;
+    if (shell.front == Front::Stoop)
+        return FireEscape{1, -DoorSide(prop) * BayOffset(shell.footprint.x), 1.1f};
+    if (shell.storeys > 2)
+        return FireEscape{2, 0, 2};
+    return std::nullopt;
+}
+
+/// Landings under the windows of one bay from `firstStorey` up, with a ladder from each down to the one below.
+void AddFireEscape(Model& wall, const Shell& shell, const FireEscape& escape)
+{
+    const float x = escape.x;
+    const float width = escape.width;
+    for (int storey = escape.firstStorey; storey < shell.storeys; ++storey) {
         const float floor = Shell::WindowHeight(storey) - 0.65f;
         const float half = width / 2;
         wall.Block({width, 0.06f, 0.42f}, kIron).At(x, floor, -0.22f);
@@ -165,7 +174,7 @@ void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, fl
         wall.Panel({0.04f, 0.45f}, kIron)
             .On(x - half + 0.02f, floor, -0.43f)
             .Repeat(bars, {(width - 0.04f) / float(bars - 1), 0, 0});
-        if (storey > firstStorey) {
+        if (storey > escape.firstStorey) {
             wall.Beam({x - half * 0.7f, floor, -0.25f}, {x + half * 0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f,
                       kIron);
             continue;
@@ -174,6 +183,24 @@ void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, fl
         const float ladder = x + half - 0.12f;
         wall.Block({0.03f, 0.9f, 0.03f}, kIron).At(ladder - 0.1f, floor - 0.45f, -0.4f).Repeat(2, {0.2f, 0, 0});
         wall.Block({0.2f, 0.03f, 0.03f}, kIron).At(ladder, floor - 0.15f, -0.4f).Repeat(4, {0, -0.2f, 0});
+    }
+}
+
+/// Every other sill in Brokelin holds flowers (a rowhouse's over its door), but none that a fire escape covers.
+void AddWindowRow(Model& wall, const Prop& prop, const Shell& shell, int storey)
+{
+    const float width = shell.footprint.x;
+    const std::optional<FireEscape> escape = FireEscapeOf(prop, shell);
+    const int bays = int(width / kBayWidth);
+    const float pitch = (width - 0.2f) / float(bays);
+    for (int bay = 0; bay < bays; ++bay) {
+        const bool isLit = Scatter(prop.variant, storey * 8 + bay) < 0.22f;
+        const float x = (float(bay) - float(bays - 1) / 2) * pitch;
+        wall.Add(Facade::Window(prop.theme, prop.Accent(), isLit)).At(x, Shell::WindowHeight(storey), 0);
+        const bool isCovered = escape && storey >= escape->firstStorey && std::abs(x - escape->x) < escape->width / 2;
+        if (prop.IsIn(CityStyle::Brokelin) && !isCovered && (prop.variant + bay + storey) % 2 == 1)
+            wall.Add(Facade::FlowerBox(0.72f, prop.Accent(bay + 2).Shaded(0.85f), prop.variant + bay))
+                .At(x, Shell::WindowHeight(storey) - 0.62f, -0.05f);
     }
 }
 
@@ -192,10 +219,8 @@ void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
             .Without(kForward)
             .Without(kUp)
             .Repeat(7, {width * 0.14f, 0, 0});
-        if (shell.front == Front::Stoop)
-            AddFireEscape(wall, shell, 1, -DoorSide(prop) * BayOffset(width), 1.1f);
-        else if (shell.storeys > 2)
-            AddFireEscape(wall, shell, 2, 0, 2);
+        if (const std::optional<FireEscape> escape = FireEscapeOf(prop, shell))
+            AddFireEscape(wall, shell, *escape);
         break;
     case CityStyle::NewVork:
         wall.Block({0.2f, height, 0.14f}, prop.theme.trim)
@@ -246,7 +271,7 @@ void Raise(Prop& prop, const Shell& shell)
     else
         AddEntrance(front, prop, width);
     for (int storey = 1; storey < shell.storeys; ++storey)
-        AddWindowRow(front, prop, width, storey);
+        AddWindowRow(front, prop, shell, storey);
     AddOrnament(front, prop, shell);
     prop.Add(front).At(0, 0, -depth / 2);
     if (shell.front == Front::CornerShop) {
