@@ -131,8 +131,8 @@ Model Hoop(Color paint)
     return hoop;
 }
 
-/// A half court, with its basket towards +x. It leaves the middles of the tile's sides clear for people who stand
-/// there to pay, so Brokelin's cage stands only at the corners.
+/// A half court, with its basket towards +x. An odd variant in Brokelin is caged: `prop Court 1`. The cage leaves the
+/// middles of the tile's sides clear for people who stand there to pay, so it stands only at the corners.
 void Court(Prop& prop)
 {
     constexpr float kBaseline = 2.5f;
@@ -158,7 +158,7 @@ void Court(Prop& prop)
     prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
     prop.Post(0.12f, {kBaseline, 0});
 
-    if (prop.IsIn(CityStyle::Brokelin)) {
+    if (prop.IsIn(CityStyle::Brokelin) && prop.variant % 2 == 1) {
         constexpr float kCage = 4.1f;
         constexpr float kGate = 1.9f;
         constexpr float kArm = kCage - kGate;
