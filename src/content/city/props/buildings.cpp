@@ -12,8 +12,8 @@ constexpr float kGroundFloor = 2.5f;
 constexpr float kUpperFloor = 1.7f;
 constexpr float kBayWidth = 0.95f;
 
-/// What a building shows the street on its ground floor.
-enum class Front { Entrance, Stoop, Shop, CornerShop };
+/// What a building shows the street on its ground floor, unless it has a sign and so a shop there.
+enum class Front { Entrance, Stoop, CornerShop };
 
 struct Shell {
     Vec2 footprint;
@@ -28,9 +28,13 @@ struct Shell {
     }
 };
 
+/// The side of a narrow front that holds the door; the other holds the windows.
+float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
+float BayOffset(float width) { return (width - 0.2f) / 4; }
+
 void AddShopFront(Model& wall, const Prop& prop, float width)
 {
-    const float side = prop.variant % 2 ? 1.0f : -1.0f;
+    const float side = DoorSide(prop);
     const Vec2 display{width - 1.6f, 1.15f};
     wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).At(side * (width / 2 - 0.68f), 0, 0);
     wall.Block({display + Vec2(0.18f), 0.12f}, prop.theme.trim).At(-side * 0.55f, 1.1f, -0.04f).Without(kForward);
@@ -64,10 +68,6 @@ void AddEntrance(Model& wall, const Prop& prop, float width)
     wall.Add(Facade::Window(prop.theme, prop.Accent(), false)).Scale(0.9f).At(width / 3 + 0.02f, 1.35f, 0).MirrorX();
 }
 
-/// The side of a narrow front that holds the door; the other holds the windows.
-float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
-float BayOffset(float width) { return (width - 0.2f) / 4; }
-
 /// A rowhouse's stoop climbs along its front to a door by one of its sides, and its lowest step reaches past that
 /// side. Terraces keep their stoops out of the middles of a tile's sides, where people stand to pay.
 struct Stoop {
@@ -78,22 +78,25 @@ struct Stoop {
     static constexpr int kSteps = 3;
     static constexpr float kDoorInset = 0.42f;  ///< From the door's middle to the side of the house.
 
-    /// The middle of the door, and the two ends of the flight, along the front.
+    /// Towards the door (1 for +x), then the middle of the door and the two ends of the flight along the front.
+    float side;
     float door;
     float top;
     float bottom;
 
-    Stoop(float side, float width)
-        : door(side * (width / 2 - kDoorInset)), top(door + side * kLanding / 2), bottom(top + side * kTread * kSteps)
+    Stoop(float doorSide, float width)
+        : side(doorSide),
+          door(side * (width / 2 - kDoorInset)),
+          top(door + side * kLanding / 2),
+          bottom(top + side * kTread * kSteps)
     {
     }
-    float Side() const { return bottom > top ? 1.0f : -1.0f; }
 };
 
 void AddStoop(Model& wall, const Prop& prop, float width)
 {
     const Stoop stoop(DoorSide(prop), width);
-    const float side = stoop.Side();
+    const float side = stoop.side;
     const float bay = -DoorSide(prop) * BayOffset(width);
     const Color stone = Lerp(prop.Wall(), prop.theme.trim, 0.4f);
 
@@ -289,7 +292,7 @@ void Raise(Prop& prop, const Shell& shell)
     prop.Solid({width + 0.1f, height, depth + 0.1f});
     if (shell.front == Front::Stoop) {
         const Stoop stoop(DoorSide(prop), width);
-        const float back = stoop.door - stoop.Side() * Stoop::kLanding / 2;
+        const float back = stoop.door - stoop.side * Stoop::kLanding / 2;
         prop.Solid({std::abs(stoop.bottom - back), 1, Stoop::kDepth},
                    {(stoop.bottom + back) / 2, -(depth + Stoop::kDepth) / 2});
     }
