@@ -1,4 +1,5 @@
 #include "game/core/app/game_manager.h"
+#include "game/ui/fades/fade_manager.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
 
@@ -37,6 +38,13 @@ TEST_F(WorldChange, AWorldOutOfRangeIsTheFirstAndASecondCallWaitsForTheFirstChan
     EXPECT_EQ(Datas().playerTilePosition(), GameManager::CurrentTilemap()->spawnPoint);
     RunFor(3);
     EXPECT_EQ(Datas().currentWorldIndex(), 0);
+
+    // A fade that takes the cover over never reports, and the change goes on without it.
+    Manager().GoToWorld(1, false);
+    RunFor(0.1);
+    FadeManager::FadeOut(0.1f);
+    RunFor(3);
+    EXPECT_EQ(Manager().CurrentLevelIndex(), 1);
 }
 
 TEST_F(WorldChange, AWorldLeftDuringTheChangeOfCityGetsNoThemeOfItsOwnAfterwards)

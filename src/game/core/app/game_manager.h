@@ -73,6 +73,7 @@ private:
     void OnStart() override;
 
     Routine LoadLevelCR(int levelIndex, Callback<> onComplete);
+    Routine CoverAndChangeWorldCR(int worldIndex, bool useHelicopterPoint);
     void ChangeWorld(int worldIndex, bool useHelicopterPoint);
     void LeaveWorld();
     void Arrive(bool useHelicopterPoint);
@@ -84,9 +85,10 @@ private:
     Handle<AudioSource> m_gameThemeAudioSource;
     Handle<VirtualCamera> m_currentVirtualCamera;
     RoutineHandle m_loadSequence;
+    RoutineHandle m_coverSequence;  ///< From a world change's call to its load.
     int m_currentLevelIndex = 0;
     bool m_inLoading = false;
-    bool m_isChangingWorld = false;  ///< From the call to the arrival, the cover's fade included.
+    bool m_isCovered = false;  ///< The cover of a world change is down.
     GameState m_gameState = GameState::InMenu;
     int m_currentLevelAdsWatchedToContinue = 0;
 };
