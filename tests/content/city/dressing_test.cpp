@@ -38,14 +38,16 @@ std::vector<Placed> ObstaclesOf(const WorldMap& map, const MapTile& tile)
 
 bool IsAfloat(const MapLine& line) { return std::ranges::count(kAfloat, line.name) > 0; }
 
-/// The first district of the first world: the streets that every new player walks.
+/// The streets that every new player walks: the first world's first 25 tiles in the order of their districts and of
+/// their prices within them, which is the order in which the map describes them.
 std::vector<const MapTile*> OpeningTiles()
 {
+    constexpr size_t kOpening = 25;
     std::vector<const MapTile*> tiles;
-    for (const MapTile& tile : WorldMaps().front().tiles) {
-        if (tile.district == 0)
-            tiles.push_back(&tile);
-    }
+    for (const MapTile& tile : WorldMaps().front().tiles)
+        tiles.push_back(&tile);
+    std::ranges::sort(tiles, {}, [](const MapTile* tile) { return std::pair(tile->district, tile->automaticPrice); });
+    tiles.resize(std::min(tiles.size(), kOpening));
     return tiles;
 }
 
@@ -67,7 +69,7 @@ TEST(Dressing, EveryPropBuildsInEveryCity)
 TEST(Dressing, OpeningStreetsAreFullAndPassable)
 {
     const WorldMap& map = WorldMaps().front();
-    ASSERT_GE(OpeningTiles().size(), 20u);
+    ASSERT_GE(OpeningTiles().size(), 25u);
     for (const MapTile* tile : OpeningTiles()) {
         const std::string where = fmt::format("tile {} {}", tile->position.x, tile->position.y);
         EXPECT_GE(tile->dressing.size(), 4u) << where << " is bare";
