@@ -217,8 +217,10 @@ void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
             wall.Panel({0.3f, 0.11f}, prop.Wall().Shaded(i % 2 ? 0.84f : 1.1f))
                 .At((Scatter(i, prop.variant) - 0.5f) * (width - 0.45f), 0.5f + Scatter(i, 77) * (height - 0.8f),
                     -0.004f - 0.0003f * float(i));
-        wall.Block({0.13f, 0.2f, 0.1f}, prop.theme.trim)
-            .At(-width * 0.42f, height - 0.13f, -0.05f)
+        // A cornice on brackets, whose shadow draws a line under the roof.
+        wall.Box({width + 0.16f, 0.16f, 0.3f}, prop.theme.trim, 0.03f).At(0, height - 0.08f, -0.12f);
+        wall.Block({0.12f, 0.26f, 0.18f}, prop.theme.trim.Shaded(0.92f))
+            .At(-width * 0.42f, height - 0.29f, -0.09f)
             .Without(kForward)
             .Without(kUp)
             .Repeat(7, {width * 0.14f, 0, 0});
