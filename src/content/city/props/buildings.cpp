@@ -289,7 +289,9 @@ void Raise(Prop& prop, const Shell& shell)
     prop.Add(PlainWall(prop, shell, width)).Yaw(180).At(0, 0, depth / 2);
 
     const Color edge = prop.variant % 2 ? prop.theme.trim : Lerp(prop.Wall(), prop.theme.trim, 0.35f);
-    prop.Add(FlatRoof(shell.footprint, edge, Lerp(prop.theme.roof, prop.Wall(), 0.15f))).At(0, height, 0);
+    // Neighbours' roofs differ a little in shade, so that a terrace reads as houses from above.
+    const Color deck = Lerp(prop.theme.roof, prop.Wall(), 0.15f).Shaded(0.93f + 0.05f * float(prop.variant % 3));
+    prop.Add(FlatRoof(shell.footprint, edge, deck)).At(0, height, 0);
     prop.Add(RoofClutter(prop, shell.footprint)).At(0, height, 0);
     prop.Solid({width + 0.1f, height, depth + 0.1f});
     if (shell.front == Front::Stoop) {
