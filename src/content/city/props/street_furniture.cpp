@@ -1,4 +1,5 @@
 #include "content/city/facade.h"
+#include "content/city/ground.h"
 #include "content/city/lettering.h"
 #include "content/city/prop.h"
 
@@ -198,6 +199,10 @@ void BikeRack(Prop& prop)
     prop.Solid({1.6f, 0.8f, 0.5f});
 }
 
+/// Stripes across a road between two tiles' crossings, for a road that runs along x: `prop Zebra yaw 90` for one
+/// along z.
+void Zebra(Prop& prop) { prop.Add(ZebraCrossing()).Yaw(90); }
+
 /// Brass posts and a velvet rope.
 void Rope(Prop& prop)
 {
@@ -215,7 +220,7 @@ constexpr PropKind kKinds[] = {{"Lamp", Lamp},         {"TrafficLight", TrafficL
                                {"Meter", Meter},       {"BusStop", BusStop},
                                {"Subway", Subway},     {"Billboard", Billboard},
                                {"Rope", Rope},         {"StreetSign", StreetSign},
-                               {"BikeRack", BikeRack}};
+                               {"BikeRack", BikeRack}, {"Zebra", Zebra}};
 
 }  // namespace
 
