@@ -195,6 +195,29 @@ void Chalk(Prop& prop)
         .At(1, 3 * kCoat, -0.6f);
 }
 
+/// A coin-operated telescope on a post, looking out over the water behind it.
+void Viewer(Prop& prop)
+{
+    const Color paint = prop.Accent(2);
+    prop.Lathe({{0.22f, 0}, {0.1f, 0.1f}, {0.07f, 0.9f}, {0.12f, 1}}, prop.theme.metal, 8);
+    prop.Capsule({0, 1.2f, -0.22f}, {0, 1.32f, 0.25f}, 0.17f, paint, 8);
+    prop.Cylinder(0.08f, 0.14f, kRubber, 8, kNoBevel).Pitch(-80).At(0.09f, 1.17f, -0.4f).MirrorX();
+    prop.Disc(0.13f, kGlass, 8).Pitch(80).At(0, 1.34f, 0.43f).Glow(0.4f);
+    prop.Block({0.3f, 0.14f, 0.24f}, prop.theme.metal).At(0, 1.02f, 0);
+    prop.Post(0.2f);
+}
+
+/// A ring buoy in its frame, by the water's edge.
+void Lifebuoy(Prop& prop)
+{
+    prop.Block({0.08f, 1.2f, 0.08f}, kWood).On(0.42f, 0, 0).NoBottom().MirrorX();
+    prop.Block({0.96f, 0.08f, 0.1f}, kWood).At(0, 1.16f, 0);
+    prop.Torus(0.3f, 0.09f, kCard, 12, 6).Pitch(90).At(0, 0.72f, -0.02f).PaintFaces([](Vec3 p) {
+        return int(Degrees(std::atan2(p.y - 0.72f, p.x) + kPi) / 45) % 2 ? kCard : kDanger;
+    });
+    prop.Solid({1, 1.2f, 0.2f});
+}
+
 /// A painted ring that marks a place for fights.
 void Arena(Prop& prop)
 {
@@ -208,9 +231,9 @@ void Arena(Prop& prop)
 }
 
 constexpr PropKind kKinds[] = {
-    {"Cafe", Cafe},   {"Stall", Stall},       {"Fountain", Fountain}, {"Pond", Pond},
-    {"Pool", Pool},   {"Loungers", Loungers}, {"Towel", Towel},       {"Surfboards", Surfboards},
-    {"Court", Court}, {"Arena", Arena},       {"Chalk", Chalk}};
+    {"Cafe", Cafe},         {"Stall", Stall},   {"Fountain", Fountain},     {"Pond", Pond},   {"Pool", Pool},
+    {"Loungers", Loungers}, {"Towel", Towel},   {"Surfboards", Surfboards}, {"Court", Court}, {"Arena", Arena},
+    {"Chalk", Chalk},       {"Viewer", Viewer}, {"Lifebuoy", Lifebuoy}};
 
 }  // namespace
 
