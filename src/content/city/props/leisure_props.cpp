@@ -156,6 +156,10 @@ void Court(Prop& prop)
     lines.Stroke(arc, kLine, kMarking);
     prop.Add(lines).At(0, 5 * kCoat, 0);
     prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
+    constexpr float kBall = 0.14f;
+    prop.Sphere(kBall, Color::Hex(0xFF8438), 8).At(0.6f, kBall, 1.3f);
+    prop.Torus(kBall, 0.012f, kRubber, 10, 3).Pitch(90).At(0.6f, kBall, 1.3f);
+    prop.Torus(kBall, 0.012f, kRubber, 10, 3).Roll(90).At(0.6f, kBall, 1.3f);
     prop.Post(0.12f, {kBaseline, 0});
 
     if (prop.IsIn(CityStyle::Brokelin) && prop.variant % 2 == 1) {
