@@ -11,6 +11,8 @@ namespace {
 constexpr float kHalfTile = kTileSize / 2;
 /// Boats lie in the water beside their tile.
 constexpr std::string_view kAfloat[] = {"Tugboat", "Yacht", "Sailboat", "Buoy"};
+/// Awnings, signs and the crowns of trees may lean this far out over the edge of their tile.
+constexpr float kEaves = 0.5f;
 /// Terraced houses and railings may touch.
 constexpr float kTouch = 0.06f;
 /// Two storeys and their roof clutter; anything taller hides whoever walks behind it.
@@ -74,13 +76,19 @@ TEST(Dressing, OpeningStreetsAreFullAndPassable)
         const std::string where = fmt::format("tile {} {}", tile->position.x, tile->position.y);
         EXPECT_GE(tile->dressing.size(), 4u) << where << " is bare";
 
+        for (const MapLine& line : tile->dressing) {
+            Model model = PropOf(line, At(map.cities, tile->city).style);
+            const Bounds extent =
+                model.Whole().Extent().Transformed(Compose(line.position, AngleAxis(line.yaw, kUp), kOne));
+            const Vec3 reach = glm::max(glm::abs(extent.min), glm::abs(extent.max));
+            // Until its neighbour opens, anything beyond the tile's edge hangs over the water.
+            if (!IsAfloat(line))
+                EXPECT_LE(std::max(reach.x, reach.z), kHalfTile + kEaves) << line.source << " leaves its tile";
+        }
+
         const std::vector<Placed> obstacles = ObstaclesOf(map, *tile);
         for (size_t i = 0; i < obstacles.size(); ++i) {
             const Placed& each = obstacles[i];
-            const Vec3 reach = glm::max(glm::abs(each.bounds.min), glm::abs(each.bounds.max));
-            if (!IsAfloat(*each.line)) {
-                EXPECT_LE(std::max(reach.x, reach.z), kHalfTile + 0.05f) << each.line->source << " leaves its tile";
-            }
             if (each.bounds.max.y > kStreetHeight) {
                 EXPECT_EQ(map.Find(tile->position + Int2(0, 1)), nullptr)
                     << each.line->source << " hides the street behind it";
