@@ -77,6 +77,9 @@ VehicleDesign Scooter()
     AddFront(scooter, kFrontAxle, kPaint, kTrim);
     AddCowl(scooter.body, 0.62f, kPaint, kTrim);
     scooter.body.Cone(0.05f, 0.07f, 0.34f, kChrome, 8).Along({0, 0.2f, -1}).At(0.22f, 0.26f, -0.66f);
+    scooter.body
+        .Tube({{0.14f, 0.68f, -0.6f}, {0.15f, 0.8f, -0.66f}, {0.15f, 0.8f, -0.9f}, {0, 0.8f, -0.96f}}, 0.022f, kChrome)
+        .MirrorX();
     return scooter;
 }
 
