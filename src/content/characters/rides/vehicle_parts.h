@@ -23,6 +23,7 @@ struct BikeLayout {
     constexpr Vec3 BackAxle() const { return {0, wheelRadius, backAxle}; }
 };
 
+/// A bike of that layout with nothing built on it yet, and the rest of its design at the defaults.
 VehicleDesign Bike(const BikeLayout& layout, Model wheel, RidePose pose);
 
 /// A tyre of that outer radius, turned to roll about x.
