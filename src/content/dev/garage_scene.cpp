@@ -19,7 +19,8 @@ namespace Quillo::Content {
 namespace {
 
 constexpr float kSpacing = 4;
-constexpr float kPictureRow = 12;
+/// Where the pictures hang, aside from the line of vehicles.
+constexpr Vec3 kPictureWall{-12, 1.4f, 12};
 
 /// Holds the rider's hands on the grips, as the ridden vehicle has him do.
 class Rider final : public Component {
@@ -83,7 +84,7 @@ void AddViews(std::vector<View>& views, Vec3 feet)
 }
 
 /// Two a row, upwards.
-Vec3 PictureAt(int index) { return {float(index % 2) * 2.5f, 1.4f + float(index / 2) * 2.5f, kPictureRow}; }
+Vec3 PictureAt(int index) { return kPictureWall + Vec3(float(index % 2), float(index / 2), 0) * 2.5f; }
 
 void AddRider(Object& vehicle, const VehicleDesign& design, const PersonModel& person)
 {
