@@ -1,6 +1,5 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/motion/tweens.h"
 #include "engine/render/camera.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/ui/displays/highlight_door.h"
@@ -173,11 +172,12 @@ TEST_F(WorldDisplays, ADoorArrowBobsOnceTheTilemapHasLoadedAndStopsWithTheDoor)
     EXPECT_LT(lowest, -1.2f);  // The elastic drop overshoots.
     EXPECT_GT(arrow.LocalPosition().y, -1.5f);
 
-    // The door's listener goes with it, and the arrow's tween with the arrow.
+    // The door's listener goes with it, and the arrow with its tween; a later load finds neither.
+    const Handle<Object> held = arrow;
     door.GetObject().Destroy();
     Frames(1);
     Tilemap::onTilemapLoaded.Raise();
-    EXPECT_FALSE(Tweens::IsTweening(&arrow));
+    EXPECT_FALSE(held);
 }
 
 }  // namespace
