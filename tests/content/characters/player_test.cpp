@@ -1,3 +1,4 @@
+#include "content/worlds/world_test.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -10,18 +11,23 @@
 #include "game/characters/vehicles/vehicle.h"
 #include "game/core/app/game_manager.h"
 #include "game/presentation/camera/camera_manager.h"
-#include "support/game_test.h"
 
 namespace Quillo {
 namespace {
 
-class PlayerTest : public GameTest {
+/// A returning player, who has the motorbike already and stands beside it, on an open square of nine tiles where
+/// nothing stands in his way.
+class PlayerTest : public WorldTest {
 protected:
     void SetUp() override
     {
-        // A returning player, who has the motorbike already and stands beside it.
-        Start(R"(--unlock 0 --save {"haveCompleteTutorial":true,"currentBuffs":[{"duration":0,"totalDuration":0,)"
-              R"("remaingDuration":0,"buffType":0,"unlockUnlimited":true}]})");
+        std::string tiles;
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y)
+                tiles += (x || y) ? fmt::format("tile {} {}\n unlock free\n", x, y) : "";
+        }
+        StartIn(tiles, R"(--save {"haveCompleteTutorial":true,"currentBuffs":[{"duration":0,"totalDuration":0,)"
+                       R"("remaingDuration":0,"buffType":0,"unlockUnlimited":true}]})");
         m_player = GameManager::Player();
         PlayerCharacter::onRide.Add(this, [this](bool riding) { m_rides.push_back(riding); });
     }

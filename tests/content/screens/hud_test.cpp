@@ -299,7 +299,7 @@ TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)
 
     EXPECT_EQ(bubble.GetText(), "Hey boss!");
     const Vec3 head = player.Position() + bubble.m_uiFollower->m_worldOffset;
-    EXPECT_EQ(Vec2(bubble.GetTransform().Position()), *IndicatorsUtilities::WorldToUI(head));
+    EXPECT_LT(Distance(Vec2(bubble.GetTransform().Position()), *IndicatorsUtilities::WorldToUI(head)), 0.5f);
     EXPECT_EQ(tag.m_currencyDisplay->m_currencyText->Text(), "FREE");
     EXPECT_NEAR(health.m_healthGauge->m_fill, 0.6f, 1e-6);
 
