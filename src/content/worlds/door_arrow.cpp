@@ -18,7 +18,7 @@ MeshRef ArrowMesh()
     return MakeMesh(arrow.Build());
 }
 
-/// `door at -3 1.4`: an arrow that bobs over the door in front of that point once the tile has appeared.
+/// `door at -3 1`: an arrow that bobs over that point, in front of a door, once the tile has appeared.
 void BuildDoorArrow(const FeatureSite& site)
 {
     static const MeshRef mesh = ArrowMesh();
