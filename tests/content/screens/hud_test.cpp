@@ -3,9 +3,12 @@
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/save/game_datas.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/ui/displays/interaction_displays.h"
+#include "game/ui/displays/roll_me_display.h"
 #include "game/ui/displays/speech_bubble.h"
+#include "game/ui/displays/warehouse_display.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/game_panel.h"
@@ -306,6 +309,58 @@ TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)
     GameManager::hideAllPooledElements.Raise();
     EXPECT_FALSE(bubble.GetObject().IsActive());
     EXPECT_FALSE(SpeechBubblePool::Instance()->IsHandedOut(&bubble));
+}
+
+TEST_F(Hud, TheWheelsBubbleCountsDownWhileShownAndThenOffersASpin)
+{
+    Start();
+    Datas().canRoll.Set(true);
+    RollMeDisplay& bubble = *RollMeDisplayPool::Take();
+    bubble.Init(&GameManager::Player()->GetTransform());
+    // A ready wheel winds up the next wait.
+    EXPECT_EQ(Datas().currentRollTimer(), float(ApplicationManager::Config().idleArcade.rollMeConfig.maxTime));
+
+    Datas().canRoll.Set(false);
+    Datas().currentRollTimer.Set(3725.5f);
+    bubble.SetTimerVisible(true);
+    bubble.Show();
+    RunFor(0.25);
+    EXPECT_EQ(bubble.m_timerTextDisplay->Text(), "01:02:05");
+    EXPECT_LT(Datas().currentRollTimer(), 3725.5f);
+
+    Datas().currentRollTimer.Set(0.01f);
+    RunFor(0.1);
+    EXPECT_EQ(bubble.m_rollMeTextDisplay->Text(), "Roll this out !");
+    EXPECT_FALSE(bubble.m_timerTextDisplay->GetObject().IsActive());
+    EXPECT_TRUE(Datas().canRoll());
+    const float stopped = Datas().currentRollTimer();
+    RunFor(0.5);
+    EXPECT_EQ(Datas().currentRollTimer(), stopped);
+}
+
+TEST_F(Hud, AWarehouseGaugeHasARowForEachCurrencyThatFits)
+{
+    Start();
+    using Type = Currency::Type;
+    UI::WarehouseDisplay& gauges = *UI::WarehouseDisplayPool::Take();
+    const Type accepted[] = {Type::Can, Type::Can, Type::Wallet, Type::Phone, Type::Tire};
+    gauges.Init(accepted, &GameManager::Player()->GetTransform());
+    const auto& rows = gauges.warehouseCurrencyDisplays;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->GetObject().IsActiveSelf(); }), 3);
+    EXPECT_FALSE(rows[1]->GetObject().IsActiveSelf());  // A second Can has no row of its own.
+
+    gauges.UpdateCurrency(Type::Tire, true, 1, 2);  // No row left for it.
+    gauges.UpdateCurrency(Type::Can, true, 5, 0);
+    gauges.UpdateCurrency(Type::Wallet, true, 3, 4);
+    gauges.UpdateCurrency(Type::Phone, false, 3, 4);
+    RunFor(0.5);
+    EXPECT_EQ(rows[0]->m_displayText->Text(), "5/0");
+    EXPECT_EQ(rows[0]->m_fillImage->m_fill, 0);
+    EXPECT_EQ(rows[2]->m_displayText->Text(), "3/4");
+    EXPECT_FLOAT_EQ(rows[2]->m_fillImage->m_fill, 0.75f);
+    EXPECT_EQ(rows[3]->m_displayText->Text(), "No Worker");
+    EXPECT_EQ(rows[3]->m_fillImage->m_fill, 0);
 }
 
 }  // namespace

@@ -179,6 +179,15 @@ TEST_F(Tiles, TheLowestPriceFollowsPaymentsAndOutlastsTheLastPad)
     EXPECT_GT(Datas().lowestTilePriceAvailable(), 0u);
 }
 
+TEST_F(Tiles, PadsOnShowLeaveTheListOfPricesWithTheirWorld)
+{
+    StartIn("tile 1 0 \n unlock price 25 \n tile 0 1 \n unlock price 70");
+    EXPECT_FALSE(Tilemap::priceConditionsAvailable->empty());
+    GameManager::Instance()->GetLevel()->GetObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(Tilemap::priceConditionsAvailable->size(), 0u);
+}
+
 TEST_F(Tiles, APickupVanishesOnceUnderThePlayerAndCountsItsKind)
 {
     StartIn("tile 1 0 \n unlock free \n pickup Cash at 0 -1.5 \n pickup Key at 2 -1.5");
@@ -196,6 +205,28 @@ TEST_F(Tiles, APickupVanishesOnceUnderThePlayerAndCountsItsKind)
     EXPECT_EQ(level.KeyCollected(), 1);
     EXPECT_EQ(level.SoftCurrencyCollected(), ApplicationManager::Config().meta.softGainPerCollectible);
     Do("expect world /places lacks {\"kind\":\"pickup\"}");
+}
+
+TEST_F(Tiles, ADoorArrowBobsOverItsDoorOnceItsTileHasAppeared)
+{
+    StartIn("tile 1 0 \n unlock price 50 \n door at 0 2");
+    const Object& arrow = *TileAt(1, 0).GetObject().FindDescendant("Arrow");
+    EXPECT_FALSE(arrow.IsActive());
+
+    Pay(1, 0, 50);
+    RunFor(1);
+    float lowest = 10;
+    float highest = -10;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, arrow.Position().y);
+        highest = std::max(highest, arrow.Position().y);
+    }
+    EXPECT_TRUE(arrow.IsActive());
+    // It hangs over a door's lintel and dips towards it.
+    EXPECT_GT(lowest, 1.7f);
+    EXPECT_LT(lowest, 2.2f);
+    EXPECT_NEAR(highest, 2.4f, 0.05f);
 }
 
 }  // namespace
