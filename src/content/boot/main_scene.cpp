@@ -7,7 +7,9 @@
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
+#include "content/screens/world_displays.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -35,6 +37,7 @@ void AddManagers(Object& root)
     AddManager<ThemeManager>(root);
     AddManager<TouchManager>(root);
     AddManager<LocalNotificationManager>(root);
+    AddManager<BuffManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 
@@ -51,6 +54,7 @@ void AddPlayerAndCameras(Object& root)
 void AddInterface(Object& root)
 {
     AddJoysticks(root);
+    AddWorldDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }
