@@ -1,3 +1,4 @@
+#include "content/screens/upgrade_pictures.h"
 #include "engine/physics/collider.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
@@ -23,7 +24,9 @@ protected:
             zone.SetLayer(Layers::kPlayerTrigger);
             zone.SetPosition(GameManager::Player()->GetTransform().Position());
             zone.Add<BoxCollider>(Vec3(3)).m_isTrigger = true;
-            zone.Add<ToolUpgradeBehaviour>().m_toolList = {ToolType::Crowbar, ToolType::Gun};
+            auto& tools = zone.Add<ToolUpgradeBehaviour>();
+            tools.m_toolList = {ToolType::Crowbar, ToolType::Gun};
+            tools.upgradableDisplay = Content::UpgradePicture<ToolUpgradableDisplay>("Picture");
         });
         UpgradableElement::onPopupShouldShow.Add(this, [this](UpgradableElement&) { ++m_popups; });
         return root.Get<ToolUpgradeBehaviour>();
