@@ -43,6 +43,7 @@ void GameUpgrade::OnCreate()
 
 void GameUpgrade::OnDisable()
 {
+    m_modalTween.Kill();
     m_finger.Destroy();
     if (m_modalImg)
         m_modalImg->GetObject().Destroy();
@@ -170,6 +171,8 @@ void GameUpgrade::GameUpgradeRV(RewardedVideoEvent result)
 
 void GameUpgrade::Upgrade()
 {
+    if (!m_upgradable)
+        return;
     SetCanClick(false);
     if (m_currentLevelProgress + 1 == m_currentLevelThreshold)
         m_progressBar->SetProgress(m_currentLevelThreshold, m_currentLevelThreshold);
