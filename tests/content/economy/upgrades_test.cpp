@@ -239,5 +239,44 @@ TEST_F(UpgradePopups, ThePurchaseThatFinishesTheLevelShowsTheFullBarBeforeTheNex
     EXPECT_TRUE(HasButton("UpgradeBtn1"));
 }
 
+TEST_F(UpgradePopups, TheFirstLessonComesBackUntilAPurchaseEndsIt)
+{
+    using Scene::MainScene::UI::UpgradePopup;
+    const auto pointsAt = [](const UI::PushButton& button) {
+        return button.GetObject().FindDescendant("PointingHand") != nullptr;
+    };
+    Datas().hasAlreadyUpgradeTrade.Set(false);
+    Object* zone = &Open({ToolType::Crowbar}).GetObject();
+    const UpgradePopup& popup = *FindInScene<UpgradePopup>();
+    const UI::PushButton& buy = *popup.m_gameUpgrades.front()->m_moneyUpgradeButton;
+    EXPECT_TRUE(pointsAt(buy));
+
+    // Closed without a purchase, it teaches again at the next visit.
+    Do("back");
+    RunFor(0.5);
+    EXPECT_FALSE(Datas().hasAlreadyUpgradeTrade());
+    EXPECT_FALSE(pointsAt(buy));
+    zone->Destroy();
+    RunFor(0.3);
+    zone = &Open({ToolType::Crowbar}).GetObject();
+    EXPECT_TRUE(pointsAt(buy));
+
+    // The first purchase ends the lesson for good, and points at the way out.
+    Do("tap UpgradeBtn0");
+    EXPECT_TRUE(Datas().hasAlreadyUpgradeTrade());
+    EXPECT_TRUE(pointsAt(*popup.m_closeButton));
+    RunFor(0.5);
+    EXPECT_FALSE(pointsAt(buy));
+}
+
+TEST_F(UpgradePopups, AnUpgradedTradeMeansTheLessonIsLearnt)
+{
+    Datas().hasAlreadyUpgradeTrade.Set(false);
+    Datas().currenciesLevelsDictionary()[Currency::Type::CreditCard] = 1;
+    Open({ToolType::Crowbar});
+    EXPECT_TRUE(Datas().hasAlreadyUpgradeTrade());
+    EXPECT_EQ(FindInScene<Scene::MainScene::UI::UpgradePopup>()->GetObject().FindDescendant("PointingHand"), nullptr);
+}
+
 }  // namespace
 }  // namespace Quillo
