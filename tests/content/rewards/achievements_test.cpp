@@ -155,5 +155,24 @@ TEST_F(AchievementRewards, AChangedNumberOfGeneralAchievementsStartsTheirCounter
     EXPECT_EQ(stats.bestAchievementStat, std::vector<uint64_t>(6, 0));
 }
 
+TEST_F(AchievementRewards, WithoutAManagerNothingIsClaimableAndATypeListedTwiceKeepsItsFirstTiers)
+{
+    Stats().achievementStat[AchievementStats::kDaysPlayed] = 1000;
+    ASSERT_TRUE(Stats().HasRewardToClaim());
+    AchievementManager::Instance()->GetObject().Destroy();
+    Frames(1);
+    EXPECT_FALSE(Stats().HasRewardToClaim());
+
+    Do("expect-error is the second one for Soft");
+    AchievementSetInfo set;
+    set.currencyGainedAchievements = {{Currency::Type::Soft, {.name = "First", .achievementsTier = {{1}}}},
+                                      {Currency::Type::Soft, {.name = "Second", .achievementsTier = {{2}}}}};
+    Object::Create("Achievements").Add<AchievementManager>().achievementSetInfo = set;
+    Frames(1);
+    const AchievementManager& manager = *AchievementManager::Instance();
+    EXPECT_EQ(manager.currencyGainedAchievementDictionary.At(Currency::Type::Soft).front().threshold, 1u);
+    Do("wait 0");
+}
+
 }  // namespace
 }  // namespace Quillo
