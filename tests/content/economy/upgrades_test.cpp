@@ -8,6 +8,7 @@
 #include "game/world/upgrades/idle_arcade_utils.h"
 #include "game/world/upgrades/tool_upgradable.h"
 #include "game/world/upgrades/tool_upgrade_behaviour.h"
+#include "game/world/upgrades/upgradable_display.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -117,6 +118,30 @@ TEST_F(Upgrades, WithNoTimeToWaitThePopupIsAskedForAtOnce)
     Frames(3);
     EXPECT_EQ(m_popups, 1);
 }
+
+/// A line that has yet to be unlocked, as a warehouse's without a worker.
+class LockedLine final : public IUpgradable {
+public:
+    void Upgrade() override { ++m_progress; }
+    std::string GetUpgradeName() const override { return "WORKERS"; }
+    int GetUpgradeValueByLevel() const override { return 1; }
+    int GetUpgradeTotalValueFromProgress(int progress) const override { return progress; }
+    int GetUpgradeProgress() const override { return m_progress; }
+    uint64_t GetUpgradablePrice() const override { return 0; }
+
+private:
+    int m_progress = -1;
+};
+
+class LockedLineDisplay final : public ANamedUpgradableDisplay {
+public:
+    void Init(IUpgradable& /*upgradable*/, int index) override { Present(index, "Worker", {}, {}); }
+};
+
+class LockedZone final : public UpgradableElement {
+public:
+    void InitUpgradableList() override { m_upgradableList.push_back(std::make_unique<LockedLine>()); }
+};
 
 /// The popup of a zone, which opens as soon as the player stands in it.
 class UpgradePopups : public Upgrades {
@@ -276,6 +301,24 @@ TEST_F(UpgradePopups, AnUpgradedTradeMeansTheLessonIsLearnt)
     Open({ToolType::Crowbar});
     EXPECT_TRUE(Datas().hasAlreadyUpgradeTrade());
     EXPECT_EQ(FindInScene<Scene::MainScene::UI::UpgradePopup>()->GetObject().FindDescendant("PointingHand"), nullptr);
+}
+
+TEST_F(UpgradePopups, ALockedLineIsCoveredAndForSaleWithoutAGain)
+{
+    auto& zone = Object::Create("LockedZone").Add<LockedZone>();
+    zone.name = "LOCKED";
+    zone.upgradableDisplay = Content::UpgradePicture<LockedLineDisplay>("Picture");
+    zone.InitUpgradableList();
+    UpgradableElement::onPopupShouldShow.Raise(zone);
+    RunFor(0.5);
+
+    const auto& picture = *FindInScene<LockedLineDisplay>();
+    EXPECT_TRUE(picture.m_lockCover->IsActiveSelf());
+    EXPECT_TRUE(Shows("WORKERS: 0"));
+    Do(R"(expect screen /buttons/name=UpgradeBtn0/label "FREE")");
+    Do("tap UpgradeBtn0");
+    EXPECT_FALSE(picture.m_lockCover->IsActiveSelf());
+    EXPECT_TRUE(Shows("WORKERS: 0 +1"));
 }
 
 }  // namespace
