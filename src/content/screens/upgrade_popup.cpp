@@ -24,12 +24,12 @@ GameUpgrade& AddUpgradeRow(Object& rows, int index)
     row.m_textSizeWhenNoUpgradeLeft = 48;
     row.m_progressBar = Ui::AddSegmentBar(root, Ui::BottomBand(154, 34, 20));
 
-    // The tutorial's backdrop goes in here, and so lies over everything but the buttons.
-    Object& buttons = Ui::AddNode(root, "Buttons");
+    // The tutorial puts its backdrop first among the row's children: it darkens every other row and this one's well,
+    // and leaves the picture, the value and the buttons lit.
     row.m_moneyUpgradeButton =
-        Ui::AddButton(buttons, fmt::format("UpgradeBtn{}", index), Ui::kGreen, "", BuyButtonSpot(), "cash");
+        Ui::AddButton(root, fmt::format("UpgradeBtn{}", index), Ui::kGreen, "", BuyButtonSpot(), "cash");
     row.m_moneyUpgradeButton->m_btnType = Quillo::UI::PushButton::BtnType::Upgrade;
-    row.m_rvUpgradeButton = Ui::AddVideoButton(buttons, fmt::format("UpgradeVideoBtn{}", index), "", BuyButtonSpot());
+    row.m_rvUpgradeButton = Ui::AddVideoButton(root, fmt::format("UpgradeVideoBtn{}", index), "", BuyButtonSpot());
     row.m_blockClickGO = Ui::AddBlocker(root);
     return row;
 }

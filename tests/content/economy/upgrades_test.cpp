@@ -1,10 +1,14 @@
+#include "content/screens/upgrade_pictures.h"
 #include "engine/physics/collider.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/layers.h"
+#include "game/ui/main_scene/upgrades/upgrade_popup.h"
+#include "game/ui/widgets/push_button.h"
 #include "game/world/upgrades/idle_arcade_utils.h"
 #include "game/world/upgrades/tool_upgradable.h"
 #include "game/world/upgrades/tool_upgrade_behaviour.h"
+#include "game/world/upgrades/upgradable_display.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -14,18 +18,24 @@ using namespace Helpers::IdleArcadeUtils;
 
 class Upgrades : public GameTest {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override
+    {
+        Start();
+        UpgradableElement::onPopupShouldShow.Add(this, [this](UpgradableElement&) { ++m_popups; });
+    }
 
     /// A tool zone round the player, which counts the popups that it asks for.
-    ToolUpgradeBehaviour& AddZoneAroundPlayer()
+    ToolUpgradeBehaviour& AddZoneAroundPlayer(std::vector<ToolType> lines = {ToolType::Crowbar, ToolType::Gun})
     {
-        Object& root = Object::Build("ToolZone", nullptr, [](Object& zone) {
+        Object& root = Object::Build("ToolZone", nullptr, [&](Object& zone) {
             zone.SetLayer(Layers::kPlayerTrigger);
             zone.SetPosition(GameManager::Player()->GetTransform().Position());
             zone.Add<BoxCollider>(Vec3(3)).m_isTrigger = true;
-            zone.Add<ToolUpgradeBehaviour>().m_toolList = {ToolType::Crowbar, ToolType::Gun};
+            auto& tools = zone.Add<ToolUpgradeBehaviour>();
+            tools.m_toolList = std::move(lines);
+            tools.name = "BENCH";
+            tools.upgradableDisplay = Content::UpgradePicture<ToolUpgradableDisplay>("Picture");
         });
-        UpgradableElement::onPopupShouldShow.Add(this, [this](UpgradableElement&) { ++m_popups; });
         return root.Get<ToolUpgradeBehaviour>();
     }
 
@@ -107,6 +117,208 @@ TEST_F(Upgrades, WithNoTimeToWaitThePopupIsAskedForAtOnce)
     AddZoneAroundPlayer();
     Frames(3);
     EXPECT_EQ(m_popups, 1);
+}
+
+/// A line that has yet to be unlocked, as a warehouse's without a worker.
+class LockedLine final : public IUpgradable {
+public:
+    void Upgrade() override { ++m_progress; }
+    std::string GetUpgradeName() const override { return "WORKERS"; }
+    int GetUpgradeValueByLevel() const override { return 1; }
+    int GetUpgradeTotalValueFromProgress(int progress) const override { return progress; }
+    int GetUpgradeProgress() const override { return m_progress; }
+    uint64_t GetUpgradablePrice() const override { return 0; }
+
+private:
+    int m_progress = -1;
+};
+
+class LockedLineDisplay final : public ANamedUpgradableDisplay {
+public:
+    void Init(IUpgradable& /*upgradable*/, int index) override { Present(index, "Worker", {}, {}); }
+};
+
+class LockedZone final : public UpgradableElement {
+public:
+    void InitUpgradableList() override { m_upgradableList.push_back(std::make_unique<LockedLine>()); }
+};
+
+/// The popup of a zone, which opens as soon as the player stands in it.
+class UpgradePopups : public Upgrades {
+protected:
+    void SetUp() override
+    {
+        Upgrades::SetUp();
+        Config().idleArcade.timeToOpenUpgradePopup = 0;
+        Config().idleArcade.useObjectiveSystem = false;
+        Datas().haveCompleteTutorial.Set(true);
+        Datas().hasAlreadyUpgradeTrade.Set(true);
+        ApplicationManager::SetCurrency(Currency::Type::Soft, 100000, FeedbackFlags::None);
+    }
+
+    /// Waits for the popup of a new zone round the player to have shown.
+    ToolUpgradeBehaviour& Open(std::vector<ToolType> lines)
+    {
+        ToolUpgradeBehaviour& zone = AddZoneAroundPlayer(std::move(lines));
+        RunFor(0.6);
+        return zone;
+    }
+
+    static void SetLevels(std::initializer_list<std::pair<ToolType, int>> levels)
+    {
+        for (const auto& [tool, progress] : levels)
+            Datas().toolsLevelsDictionary()[tool] = progress;
+    }
+
+    bool Shows(std::string_view text) { return Contains(Do("screen")["texts"], text); }
+    bool HasButton(std::string_view name)
+    {
+        return std::ranges::any_of(Do("screen")["buttons"], [&](const auto& button) { return button["name"] == name; });
+    }
+
+    static bool Contains(const Drive::Json& list, std::string_view text)
+    {
+        return std::ranges::any_of(list, [&](const auto& item) { return item == text; });
+    }
+};
+
+TEST_F(UpgradePopups, ItClosesWhenItsZoneGoesAndOpensAgainForAnother)
+{
+    ToolUpgradeBehaviour& first = Open({ToolType::Crowbar});
+    ASSERT_TRUE(Shows("BENCH"));
+    // As at a world change: the zone goes while the player stands in it.
+    first.GetObject().Destroy();
+    RunFor(0.5);
+    EXPECT_FALSE(Shows("BENCH"));
+
+    Open({ToolType::Gun});
+    EXPECT_TRUE(Shows("BENCH"));
+    EXPECT_TRUE(HasButton("UpgradeBtn0"));
+}
+
+TEST_F(UpgradePopups, TheCommonLevelIsThatOfTheLowestLineAndALineAheadWaits)
+{
+    // Levels 2, 3 and 2: 7 and 12 purchases begin the third and fourth levels.
+    SetLevels({{ToolType::Crowbar, 7}, {ToolType::Gun, 12}, {ToolType::Bat, 8}});
+    Open({ToolType::Crowbar, ToolType::Gun, ToolType::Bat});
+    EXPECT_TRUE(Shows("LV 3"));
+    EXPECT_TRUE(Shows("LV 4"));
+    EXPECT_TRUE(HasButton("UpgradeBtn0"));
+    EXPECT_FALSE(HasButton("UpgradeBtn1"));
+    EXPECT_FALSE(HasButton("UpgradeVideoBtn1"));
+    EXPECT_TRUE(Shows("TASK SPEED: 170 +10"));
+    EXPECT_TRUE(Shows("TASK SPEED: 220"));
+}
+
+TEST_F(UpgradePopups, AtTheLastLevelNothingIsForSale)
+{
+    SetLevels({{ToolType::Crowbar, 18}, {ToolType::Gun, 99}});
+    Open({ToolType::Crowbar, ToolType::Gun});
+    EXPECT_TRUE(Shows("MAX LEVEL 5"));
+    EXPECT_FALSE(HasButton("UpgradeBtn0"));
+    EXPECT_FALSE(HasButton("UpgradeVideoBtn0"));
+    EXPECT_TRUE(Shows("TASK SPEED: 280"));
+}
+
+TEST_F(UpgradePopups, LinesBeyondTheRowsAreLeftOutAndAZoneWithoutLinesShowsTheFirstLevel)
+{
+    Do("expect-error has 4 upgrades, and the popup room for 3");
+    Open({ToolType::Crowbar, ToolType::Gun, ToolType::Bat, ToolType::Fist});
+    EXPECT_TRUE(HasButton("UpgradeBtn2"));
+    ToolUpgradeBehaviour& full = *FindInScene<ToolUpgradeBehaviour>();
+    full.GetObject().Destroy();
+    RunFor(0.5);
+
+    Open({});
+    EXPECT_TRUE(Shows("BENCH"));
+    EXPECT_TRUE(Shows("LV 1"));
+    EXPECT_FALSE(HasButton("UpgradeBtn0"));
+}
+
+TEST_F(UpgradePopups, APurchaseTakesThePriceOnceAndOnlyWhatThePlayerHas)
+{
+    const uint64_t price = ToolUpgradable(ToolType::Gun).GetUpgradablePrice();
+    ApplicationManager::SetCurrency(Currency::Type::Soft, price + 5, FeedbackFlags::None);
+    Open({ToolType::Gun});
+    Do("tap UpgradeBtn0");
+    EXPECT_EQ(ApplicationManager::GetCurrency(Currency::Type::Soft), 5u);
+    EXPECT_EQ(Datas().toolsLevelsDictionary().At(ToolType::Gun), 1);
+    EXPECT_EQ(Datas().achievementStats().achievementStat[AchievementStats::kUpgradesBought], 1u);
+
+    // The money button is hidden now, and a press that reaches it anyway buys nothing.
+    EXPECT_TRUE(HasButton("UpgradeVideoBtn0"));
+    FindInScene<Scene::MainScene::UI::GameUpgrade>()->m_moneyUpgradeButton->onClick.Raise();
+    EXPECT_EQ(ApplicationManager::GetCurrency(Currency::Type::Soft), 5u);
+    EXPECT_EQ(Datas().toolsLevelsDictionary().At(ToolType::Gun), 1);
+}
+
+TEST_F(UpgradePopups, ThePurchaseThatFinishesTheLevelShowsTheFullBarBeforeTheNextLevel)
+{
+    SetLevels({{ToolType::Crowbar, 2}, {ToolType::Gun, 3}});
+    Open({ToolType::Crowbar, ToolType::Gun});
+    Do("tap UpgradeBtn0");
+    EXPECT_TRUE(Shows("LV 1"));
+    Do("fails \"covered by\" tap UpgradeBtn0");
+    RunFor(0.35);
+    EXPECT_TRUE(Shows("LV 2"));
+    EXPECT_TRUE(HasButton("UpgradeBtn1"));
+}
+
+TEST_F(UpgradePopups, TheFirstLessonComesBackUntilAPurchaseEndsIt)
+{
+    using Scene::MainScene::UI::UpgradePopup;
+    const auto pointsAt = [](const UI::PushButton& button) {
+        return button.GetObject().FindDescendant("PointingHand") != nullptr;
+    };
+    Datas().hasAlreadyUpgradeTrade.Set(false);
+    Object* zone = &Open({ToolType::Crowbar}).GetObject();
+    const UpgradePopup& popup = *FindInScene<UpgradePopup>();
+    const UI::PushButton& buy = *popup.m_gameUpgrades.front()->m_moneyUpgradeButton;
+    EXPECT_TRUE(pointsAt(buy));
+
+    // Closed without a purchase, it teaches again at the next visit.
+    Do("back");
+    RunFor(0.5);
+    EXPECT_FALSE(Datas().hasAlreadyUpgradeTrade());
+    EXPECT_FALSE(pointsAt(buy));
+    zone->Destroy();
+    RunFor(0.3);
+    zone = &Open({ToolType::Crowbar}).GetObject();
+    EXPECT_TRUE(pointsAt(buy));
+
+    // The first purchase ends the lesson for good, and points at the way out.
+    Do("tap UpgradeBtn0");
+    EXPECT_TRUE(Datas().hasAlreadyUpgradeTrade());
+    EXPECT_TRUE(pointsAt(*popup.m_closeButton));
+    RunFor(0.5);
+    EXPECT_FALSE(pointsAt(buy));
+}
+
+TEST_F(UpgradePopups, AnUpgradedTradeMeansTheLessonIsLearnt)
+{
+    Datas().hasAlreadyUpgradeTrade.Set(false);
+    Datas().currenciesLevelsDictionary()[Currency::Type::CreditCard] = 1;
+    Open({ToolType::Crowbar});
+    EXPECT_TRUE(Datas().hasAlreadyUpgradeTrade());
+    EXPECT_EQ(FindInScene<Scene::MainScene::UI::UpgradePopup>()->GetObject().FindDescendant("PointingHand"), nullptr);
+}
+
+TEST_F(UpgradePopups, ALockedLineIsCoveredAndForSaleWithoutAGain)
+{
+    auto& zone = Object::Create("LockedZone").Add<LockedZone>();
+    zone.name = "LOCKED";
+    zone.upgradableDisplay = Content::UpgradePicture<LockedLineDisplay>("Picture");
+    zone.InitUpgradableList();
+    UpgradableElement::onPopupShouldShow.Raise(zone);
+    RunFor(0.5);
+
+    const auto& picture = *FindInScene<LockedLineDisplay>();
+    EXPECT_TRUE(picture.m_lockCover->IsActiveSelf());
+    EXPECT_TRUE(Shows("WORKERS: 0"));
+    Do(R"(expect screen /buttons/name=UpgradeBtn0/label "FREE")");
+    Do("tap UpgradeBtn0");
+    EXPECT_FALSE(picture.m_lockCover->IsActiveSelf());
+    EXPECT_TRUE(Shows("WORKERS: 0 +1"));
 }
 
 }  // namespace

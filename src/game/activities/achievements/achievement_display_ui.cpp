@@ -45,18 +45,19 @@ void AchievementDisplayUI::SetBackDarkColor(bool isDarkColor) { m_backImg->SetEn
 
 void AchievementDisplayUI::Setup(const Achievements& shown, int counter, AchievementType section)
 {
-    achievement = &shown;
+    if (&shown != &achievement)
+        achievement = shown;
     index = counter;
     type = section;
     GetObject().SetActive(true);
-    m_title->SetText(UpperCase(shown.name));
-    m_icon->m_sprite = shown.icon.sprite;
+    m_title->SetText(UpperCase(achievement.name));
+    m_icon->m_sprite = achievement.icon.sprite;
     m_outline->SetEnabled(false);
 
     const Standing standing = ReadStanding();
-    const auto next = std::ranges::find_if(shown.achievementsTier,
+    const auto next = std::ranges::find_if(achievement.achievementsTier,
                                            [&](const AchievementTier& tier) { return tier.threshold > standing.best; });
-    currentTarget = next == shown.achievementsTier.end() ? nullptr : &*next;
+    currentTarget = next == achievement.achievementsTier.end() ? std::nullopt : std::optional(*next);
     ShowTarget(standing.value);
 }
 
@@ -66,7 +67,7 @@ void AchievementDisplayUI::ShowTarget(uint64_t value)
     m_progressFill->m_fill = Clamp01(fill);
     m_progressFill->m_color = m_fillColorArray[fill >= 1];
     m_claimBtn->GetObject().SetActive(currentTarget && value >= currentTarget->threshold);
-    m_rewardContainer->SetActive(currentTarget != nullptr);
+    m_rewardContainer->SetActive(currentTarget.has_value());
     m_doneGO->SetActive(!currentTarget);
 
     const std::string progress = ConvertToEngineeringNotation(value, 4, 2);
@@ -86,40 +87,53 @@ void AchievementDisplayUI::ShowTarget(uint64_t value)
 
 void AchievementDisplayUI::ClaimReward()
 {
-    if (!currentTarget)
-        return;
+    // The row may show an old standing: what counts is the record's now.
     const auto [value, best] = ReadStanding();
-    if (best >= currentTarget->threshold || currentTarget->threshold > value)
+    const auto claimed = std::ranges::find_if(achievement.achievementsTier, [&](const AchievementTier& tier) {
+        return best < tier.threshold && tier.threshold <= value;
+    });
+    if (claimed == achievement.achievementsTier.end())
         return;
 
-    if (currentTarget->rewardType == AchievementTier::RewardType::Soft)
-        ApplicationManager::AddCurrency(Currency::Type::Soft, SaturatingCast<uint64_t>(currentTarget->rewardAmount),
+    if (claimed->rewardType == AchievementTier::RewardType::Soft)
+        ApplicationManager::AddCurrency(Currency::Type::Soft, SaturatingCast<uint64_t>(claimed->rewardAmount),
                                         FeedbackFlags::None);
-    StoreBest(currentTarget->threshold);
-    Setup(*achievement, index, type);
+    StoreBest(claimed->threshold);
+    Setup(achievement, index, type);
     onRewardClaim.Raise();
 }
 
 AchievementDisplayUI::Standing AchievementDisplayUI::ReadStanding() const
 {
-    AchievementStats& stats = Stats();
+    // What the record lacks reads as 0.
+    const AchievementStats& stats = Stats();
     const auto currency = Currency::Type(index);
+    const auto valueAt = [this](const std::vector<uint64_t>& counters) {
+        const uint64_t* counter = TryAt(counters, index);
+        return counter ? *counter : 0;
+    };
+    const auto countOf = [this](const CollectibleSaves& sets) -> uint64_t {
+        const CollectibleCollectedSavesStruct* set = sets.Find(CollectibleType(index));
+        return set ? uint64_t(set->GetCollectibleCount()) : 0;
+    };
     switch (type) {
-    case AchievementType::General: return {At(stats.achievementStat, index), At(stats.bestAchievementStat, index)};
+    case AchievementType::General: return {valueAt(stats.achievementStat), valueAt(stats.bestAchievementStat)};
     case AchievementType::CurrencyGain:
         return {stats.currencyGained.ValueOr(currency), stats.bestCurrencyGained.ValueOr(currency)};
     case AchievementType::CurrencySpend:
         return {stats.currencySpent.ValueOr(currency), stats.bestCurrencySpent.ValueOr(currency)};
     case AchievementType::Collectibles: break;
     }
-    return {uint64_t(stats.collectibleCollected[CollectibleType(index)].GetCollectibleCount()),
-            uint64_t(stats.bestCollectibleCollected[CollectibleType(index)].GetCollectibleCount())};
+    return {countOf(stats.collectibleCollected), countOf(stats.bestCollectibleCollected)};
 }
 
 void AchievementDisplayUI::StoreBest(uint64_t best) const
 {
     switch (type) {
-    case AchievementType::General: At(Stats().bestAchievementStat, index) = best; break;
+    case AchievementType::General:
+        if (uint64_t* slot = TryAt(Stats().bestAchievementStat, index))
+            *slot = best;
+        break;
     case AchievementType::CurrencyGain: Stats().bestCurrencyGained[Currency::Type(index)] = best; break;
     case AchievementType::CurrencySpend: Stats().bestCurrencySpent[Currency::Type(index)] = best; break;
     case AchievementType::Collectibles: MarkUpTo(Stats().bestCollectibleCollected[CollectibleType(index)], best); break;

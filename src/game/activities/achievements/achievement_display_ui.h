@@ -33,11 +33,14 @@ public:
 
     static inline StaticEvent<> onRewardClaim;
 
-    /// `shown` must outlive the row. `counter` is the slot, the currency or the collectible type, by `section`.
+    /// `counter` is the slot, the currency or the collectible type, by `section`. The row keeps its own copy.
     void Setup(const Achievements& shown, int counter, AchievementType section);
     void SetBackDarkColor(bool isDarkColor);
     /// Pays the lowest tier that has been reached and not claimed, if there is one.
     void ClaimReward();
+
+    /// The next tier to reach; none once every tier is claimed.
+    const std::optional<AchievementTier>& CurrentTarget() const { return currentTarget; }
 
 private:
     struct Standing {
@@ -50,8 +53,8 @@ private:
     void StoreBest(uint64_t best) const;
     void ShowTarget(uint64_t value);
 
-    const Achievements* achievement = nullptr;
-    const AchievementTier* currentTarget = nullptr;
+    Achievements achievement;
+    std::optional<AchievementTier> currentTarget;
     AchievementType type = AchievementType::General;
     int index = 0;
 };

@@ -56,7 +56,7 @@ void ToolUpgradeBehaviour::OnTriggerExit(Collider& other)
 {
     if (!IsPlayer(other))
         return;
-    onPopupShouldHide.Raise();
+    HidePopup();
     ResetPopupTimer();
     m_isTriggered = false;
 }

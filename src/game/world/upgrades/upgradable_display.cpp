@@ -2,12 +2,19 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/object.h"
 
 namespace Quillo {
 
 void AUpgradableDisplay::PaintBackground(int index)
 {
     m_upgradeImageBackground->m_color = ColorArray[size_t(index) % ColorArray.size()];
+}
+
+void ANamedUpgradableDisplay::ShowUnlockCache(bool show)
+{
+    if (m_lockCover)
+        m_lockCover->SetActive(show);
 }
 
 void ANamedUpgradableDisplay::Present(int index, std::string_view name, const Sprite& sprite,

@@ -36,6 +36,9 @@ public:
     Handle<Label> m_upgradedName;
     Handle<Image> m_outlineIconImage;
     Handle<Image> m_iconImage;
+    Handle<Object> m_lockCover;  ///< Optional.
+
+    void ShowUnlockCache(bool show) override;
 
 protected:
     void Present(int index, std::string_view name, const Sprite& sprite, const Sprite& outlineSprite);

@@ -33,8 +33,10 @@ void UpgradableElement::TryShowPopup()
         ResetPopupTimer();
     } else if (!m_hasAskedForPopup) {
         SetPopupTimer(m_popupTimer - Time::Delta());
-        if (m_hasAskedForPopup)
+        if (m_hasAskedForPopup) {
+            m_isPopupShown = true;
             onPopupShouldShow.Raise(*this);
+        }
     }
 }
 
@@ -42,6 +44,14 @@ void UpgradableElement::Upgrade(IUpgradable& upgradable)
 {
     if (std::ranges::any_of(m_upgradableList, [&](const auto& line) { return line.get() == &upgradable; }))
         upgradable.Upgrade();
+}
+
+void UpgradableElement::OnDisable() { HidePopup(); }
+
+void UpgradableElement::HidePopup()
+{
+    if (std::exchange(m_isPopupShown, false))
+        onPopupShouldHide.Raise();
 }
 
 void UpgradableElement::SetPopupTimer(float seconds)

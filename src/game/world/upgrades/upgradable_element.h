@@ -41,6 +41,10 @@ public:
     void SetPopupTimer(float seconds);
 
 protected:
+    /// Closes the popup of a zone that has asked for it: when the player leaves, or the zone goes (a world change).
+    void OnDisable() override;
+    void HidePopup();
+
     static bool IsPlayer(const Collider& collider);
     Int2 TilePosition() const;
     void ResetPopupTimer();
@@ -50,6 +54,7 @@ protected:
 private:
     float m_popupTimer = 0;
     bool m_hasAskedForPopup = true;
+    bool m_isPopupShown = false;
 };
 
 }  // namespace Quillo

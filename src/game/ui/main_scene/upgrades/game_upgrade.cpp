@@ -1,5 +1,6 @@
 #include "game/ui/main_scene/upgrades/game_upgrade.h"
 
+#include "engine/base/log.h"
 #include "engine/base/saturate.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/image.h"
@@ -42,6 +43,7 @@ void GameUpgrade::OnCreate()
 
 void GameUpgrade::OnDisable()
 {
+    m_modalTween.Kill();
     m_finger.Destroy();
     if (m_modalImg)
         m_modalImg->GetObject().Destroy();
@@ -56,6 +58,10 @@ void GameUpgrade::InitUpgradableDisplay(const Template<AUpgradableDisplay>& disp
         m_upgradableDisplay->GetObject().Destroy();
     }
     m_upgradable = upgradable;
+    if (!display) {
+        Log::Error("The upgrade \"{}\" has no picture", upgradable.GetUpgradeName());
+        return;
+    }
     m_upgradableDisplay = display.Instantiate(m_displayTFM);
     m_upgradableDisplay->Init(upgradable, index);
 }
@@ -72,7 +78,8 @@ void GameUpgrade::SetUpgradeProgress(int progress, bool canUpgrade)
 {
     SetCanClick(true);
     m_needToUnlock = progress < 0;
-    m_upgradableDisplay->ShowUnlockCache(m_needToUnlock);
+    if (m_upgradableDisplay)
+        m_upgradableDisplay->ShowUnlockCache(m_needToUnlock);
     if (m_needToUnlock)
         m_progressBar->GetObject().SetActive(true);
     else
@@ -164,6 +171,8 @@ void GameUpgrade::GameUpgradeRV(RewardedVideoEvent result)
 
 void GameUpgrade::Upgrade()
 {
+    if (!m_upgradable)
+        return;
     SetCanClick(false);
     if (m_currentLevelProgress + 1 == m_currentLevelThreshold)
         m_progressBar->SetProgress(m_currentLevelThreshold, m_currentLevelThreshold);

@@ -112,6 +112,8 @@ void UpgradePopup::SetBaseLevel(int level)
 
 void UpgradePopup::DoUpgrade(IUpgradable& upgradable)
 {
+    if (!m_upgradableElement)
+        return;
     GameDatas& datas = ApplicationManager::Datas();
     if (!datas.hasAlreadyUpgradeTrade()) {
         datas.hasAlreadyUpgradeTrade.Set(true);
