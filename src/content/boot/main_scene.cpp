@@ -6,6 +6,7 @@
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
+#include "content/stations/task_sign.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -38,7 +39,11 @@ void AddManagers(Object& root)
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 
-void AddPresentation(Object& root) { AddManager<FXManager>(root); }
+void AddPresentation(Object& root)
+{
+    AddManager<FXManager>(root);
+    AddTaskEffects(root);
+}
 
 void AddPlayerAndCameras(Object& root)
 {
@@ -51,6 +56,7 @@ void AddPlayerAndCameras(Object& root)
 void AddInterface(Object& root)
 {
     AddJoysticks(root);
+    AddTaskDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }
