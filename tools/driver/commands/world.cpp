@@ -22,7 +22,8 @@ Json DescribeStation(TaskBehaviour& station)
     constexpr const char* kStates[] = {"Ready", "Doing", "Done"};
     return {{"currency", std::string(NameOf(station.currencyTypeRewarded))},
             {"state", At(kStates, int(station.TaskStatus()))},
-            {"animation", station.GetObject().Name()}};
+            {"animation", station.GetObject().Name()},
+            {"stand", Places::Whereabouts(*station.aiTransformTarget())["position"]}};
 }
 
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
