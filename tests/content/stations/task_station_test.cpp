@@ -1,5 +1,6 @@
 #include "content/worlds/world_test.h"
 #include "engine/animation/animator.h"
+#include "game/characters/character.h"
 #include "game/characters/player/player_character.h"
 #include "game/world/currency/currency_transations.h"
 #include "game/world/tasks/task_behaviour.h"
@@ -119,17 +120,60 @@ INSTANTIATE_TEST_SUITE_P(TaskStation, Misconfigured,
                          testing::Values("--set idleArcade.taskFullTimeArray=[2]",
                                          "--set idleArcade.taskFullTimeArray=[2,3,0]"));
 
-TEST_F(TaskStationTest, AWorkerOfAnotherLootAndAPlayerOfAStationForWorkersAreIgnored)
+/// A warehouse's hand, as far as a station asks.
+class Hand final : public Character {
+public:
+    Currency::Type m_loot = Currency::Type::Wallet;
+
+    std::optional<Currency::Type> WorkerCurrency() const override { return m_loot; }
+};
+
+TEST_F(TaskStationTest, OnlyTheWorkersOfItsLootRobAStationForWorkers)
 {
-    StartWith(kPunch);
+    StartWith("station Punch Wallet ForWorkers at 0 3");
+    Object& body = Object::Create("Hand");
+    body.SetActive(false);
+    Hand& hand = body.Add<Hand>();
+    EXPECT_TRUE(m_station->CharacterCanDoTask(hand));
+    hand.m_loot = Currency::Type::Can;
+    EXPECT_FALSE(m_station->CharacterCanDoTask(hand));
+
     Character& player = *GameManager::Player();
-    EXPECT_TRUE(m_station->CharacterCanDoTask(player));
-    m_station->taskOnlyForAI = true;
     EXPECT_FALSE(m_station->CharacterCanDoTask(player));
     StepIn();
     RunFor(1);
     EXPECT_FALSE(m_station->IsListed(player));
     EXPECT_EQ(m_station->TaskStatus(), TaskState::Ready);
+}
+
+TEST_F(TaskStationTest, APlayerCaughtAtWorkAndTakenAwayRobsNothingFromAfar)
+{
+    StartWith(kPunch);
+    PlayerCharacter& player = *GameManager::Player();
+    Object& body = Object::Create("Cop");
+    body.SetActive(false);
+    Hand& cop = body.Add<Hand>();
+
+    StepIn();
+    RunFor(0.5);
+    ASSERT_EQ(m_station->TaskStatus(), TaskState::Doing);
+    player.SetCurrentCop(&cop);
+    Frames(2);
+    EXPECT_EQ(m_station->TaskStatus(), TaskState::Ready);
+    EXPECT_FALSE(m_station->activeCharacter());
+    EXPECT_TRUE(m_station->IsListed(player));
+
+    StepOut();
+    EXPECT_FALSE(m_station->IsListed(player));
+    player.SetCurrentCop(nullptr);
+    const uint64_t taken = Loot();
+    RunFor(2);
+    EXPECT_EQ(m_station->TaskStatus(), TaskState::Ready);
+    EXPECT_EQ(Loot(), taken);
+
+    StepIn();
+    RunFor(0.5);
+    EXPECT_EQ(m_station->TaskStatus(), TaskState::Doing);
 }
 
 }  // namespace
