@@ -2,6 +2,8 @@
 #include "engine/animation/animator.h"
 #include "game/characters/character.h"
 #include "game/characters/player/player_character.h"
+#include "game/ui/displays/currency_display.h"
+#include "game/ui/displays/task_display.h"
 #include "game/world/currency/currency_transations.h"
 #include "game/world/tasks/task_behaviour.h"
 
@@ -174,6 +176,19 @@ TEST_F(TaskStationTest, APlayerCaughtAtWorkAndTakenAwayRobsNothingFromAfar)
     StepIn();
     RunFor(0.5);
     EXPECT_EQ(m_station->TaskStatus(), TaskState::Doing);
+}
+
+TEST_F(TaskStationTest, ASignTakenAgainAfterAWorldChangeShowsOnlyItsNewStationsReward)
+{
+    StartWith("station Punch Wallet at -2 3 \n station Vending Can at 2 3");
+    // The pool hands out the signs that have been back the longest, so the first ones come round again.
+    for (int load = 0; load < 12; ++load) {
+        Reload();
+        const std::vector<TaskDisplay*> signs = FindAllInScene<TaskDisplay>();
+        ASSERT_EQ(signs.size(), 2u);
+        for (const TaskDisplay* sign : signs)
+            EXPECT_EQ(sign->m_currencyDisplayLayout->GetObject().FindAllInChildren<CurrencyDisplay>().size(), 1u);
+    }
 }
 
 }  // namespace
