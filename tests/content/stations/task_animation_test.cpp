@@ -105,6 +105,26 @@ TEST_F(TaskAnimationTest, ACancelNeverBopsAndLeavingAHoldUpSilencesItsAlarm)
     Do("expect events /sounds lacks \"Bop\"");
 }
 
+TEST_F(TaskAnimationTest, LeavingAHoldUpSparesASoundThatHasSinceTakenTheAlarmsSource)
+{
+    StartWith("HoldUp");
+    StepIn();
+    RunFor(0.5);
+    const AudioClip* alarm = &AudioClip::Named("alarm");
+    const std::vector<AudioSource*> sources = FindAllInScene<AudioSource>(Search::IncludeInactive);
+    const auto found = std::ranges::find_if(
+        sources, [alarm](const AudioSource* source) { return source->m_clip == alarm && source->IsPlaying(); });
+    ASSERT_NE(found, sources.end());
+    // The alarm has rung out, and its pooled source plays another sound.
+    AudioSource& source = **found;
+    source.Stop();
+    source.m_clip = &AudioClip::Named("bop");
+    source.Play();
+
+    StepOut();
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST_F(TaskAnimationTest, AShakenVictimLetsGoOfTheRobbersHandsAtTheEnd)
 {
     StartWith("Collar");
