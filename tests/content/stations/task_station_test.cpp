@@ -79,6 +79,21 @@ INSTANTIATE_TEST_SUITE_P(TaskStation, EveryAnimation,
                          testing::Values("None", "WorldAndUI", "WorldAndCharacter", "WorldAndCharacterStack",
                                          "CharacterAndUI", "CharacterStackAndUI"));
 
+TEST_F(TaskStationTest, ARewardOfNothingNeverWrapsAndItsRunsGoOn)
+{
+    StartWith(kPunch, "--set idleArcade.taskFullTimeArray=[1] --set idleArcade.taskCooldownTimeArray=[0] "
+                      "--set idleArcade.taskRewardAmountArray=[0]");
+    int runs = 0;
+    m_station->OnTaskStateChanged.Add(this, [&runs](TaskState, TaskState now) { runs += now == TaskState::Done; });
+    StepIn();
+    RunFor(6);
+    StepOut();
+    Land();
+    EXPECT_GE(runs, 4);
+    EXPECT_LE(Loot(), uint64_t(runs));
+    EXPECT_EQ(Loot(), m_paidInDoneRuns + m_station->CurrentRunRewardPaid());
+}
+
 /// A robbery cut short: one that pays as it goes resumes where it stopped, one that pays at the end starts again.
 class Cancel : public TaskStationTest, public testing::WithParamInterface<bool> {};
 
