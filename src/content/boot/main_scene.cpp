@@ -8,6 +8,7 @@
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
 #include "content/screens/world_displays.h"
+#include "content/stations/task_sign.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
@@ -55,6 +56,7 @@ void AddInterface(Object& root)
 {
     AddJoysticks(root);
     AddWorldDisplays(root);
+    AddTaskDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quillo {
+class Object;
+}
+
+namespace Quillo::Content {
+
+/// The signs over the stations, in a canvas behind the interface.
+void AddTaskDisplays(Object& parent);
+
+}  // namespace Quillo::Content
