@@ -97,7 +97,8 @@ TEST_F(PlayerTest, ACatchStopsHimAndShowsHimCloseUpUntilHeIsLetGo)
     // A cop who is gone while he holds him still lets him go.
     Player().SetCurrentCop(&cop.Get<Character>());
     cop.Destroy();
-    Frames(1);
+    Frames(3);
+    EXPECT_FALSE(Player().IsRiding()) << "he is held until he is let go";
     Player().SetCurrentCop(nullptr);
     const Vec3 freed = Player().GetTransform().Position();
     Do("stick -1 0 0.5");
