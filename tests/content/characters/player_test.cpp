@@ -105,6 +105,26 @@ TEST_F(PlayerTest, ACatchStopsHimAndShowsHimCloseUpUntilHeIsLetGo)
     EXPECT_GT(Distance(freed, Player().GetTransform().Position()), 1);
 }
 
+TEST_F(PlayerTest, TheWayHeWalksIsCountedInWholeUnitsEveryThreeSecondsAlsoAfterHeWasPutAway)
+{
+    const std::vector<uint64_t>& stats = Datas().GetSavedDatas().achievementStats.achievementStat;
+    const auto walked = [&] { return stats.at(AchievementStats::kDistanceWalked); };
+    const uint64_t before = walked();
+    // Put away for a while, as a minigame does; the count starts again when he comes back.
+    Player().GetObject().SetActive(false);
+    Frames(1);
+    Player().GetObject().SetActive(true);
+
+    const Vec3 from = Player().GetTransform().Position();
+    Do("stick 1 0 0.6");
+    RunFor(1);
+    const float way = Distance(from, Player().GetTransform().Position());
+    ASSERT_GT(way, 1);
+    EXPECT_EQ(walked(), before) << "not before three seconds";
+    RunFor(1.5);
+    EXPECT_EQ(walked() - before, uint64_t(way)) << "the part of a unit is dropped";
+}
+
 TEST_F(PlayerTest, ATaskPutsHimOffTheBikeAndHeGetsBackOnAfterwards)
 {
     Player().SetRidePrefered(true);
