@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "game/characters/character_animation.h"
@@ -10,7 +11,9 @@
 #include "game/characters/vehicles/vehicle.h"
 #include "game/core/app/game_manager.h"
 #include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/sound/audio_listener_manager.h"
 #include "support/game_test.h"
+#include "support/runtime_test.h"
 
 namespace Quillo {
 namespace {
@@ -236,6 +239,29 @@ TEST_F(PlayerTest, TheSkinKeepsItsAccessoriesAndItsTools)
     EXPECT_TRUE(animation.IsToolActive(ToolType::Fist));
 }
 
+TEST_F(PlayerTest, ARandomLookSkipsEmptySlotsAndChangesTheOneThatHasAChoice)
+{
+    CharacterSkin& skin = *Player().characterSkin;
+    const auto accessory = [&](const char* name) {
+        return SkinAccessory{.accessoryIdentifier = name, .gameObject = skin.GetObject().AddChild(name)};
+    };
+    // Two of a kind are no choice.
+    skin.accessorySlots = {
+        {.accessorySlotIdentifier = "Bag"},
+        {.accessorySlotIdentifier = "Belt", .skinAccessories = {accessory("Cord"), accessory("Cord")}}};
+    skin.m_materials.clear();
+    skin.ChangeAccessory("Belt", "Cord");
+    skin.ChangeRandomAccessory();
+    skin.RandomizeAllAccessories(false);
+    skin.RandomizeAccessoriesMaterial();
+    EXPECT_EQ(Datas().GetSavedDatas().currentSkinAccessories.At("Belt"), "Cord");
+
+    skin.accessorySlots.back().skinAccessories.push_back(accessory("Chain"));
+    skin.ChangeRandomAccessory();
+    EXPECT_EQ(Datas().GetSavedDatas().currentSkinAccessories.At("Belt"), "Chain");
+    EXPECT_TRUE(skin.accessorySlots.back().skinAccessories.back().gameObject->IsActiveSelf());
+}
+
 TEST_F(PlayerTest, HisBlowsAreHeardAndFelt)
 {
     Do("events");
@@ -243,6 +269,24 @@ TEST_F(PlayerTest, HisBlowsAreHeardAndFelt)
     RunFor(1);
     Do(R"(expect events /sounds contains "Punch")");
     Do(R"(expect last /haptics contains "LightImpact")");
+}
+
+TEST_F(PlayerTest, TheGameIsHeardFromHimOrFromAMinigamesOwnPointWhileItLasts)
+{
+    const Transform& ears = FindInScene<AudioListener>()->GetTransform();
+    const Transform& follow = *Player().Movement().cameraFollowTransform;
+    Object& stage = Object::Create("Stage");
+    stage.SetPosition({30, 0, 30});
+    AudioListenerManager::SetAudioListener(&stage);
+    Frames(1);
+    EXPECT_TRUE(IsNear(ears.Position(), stage.Position()));
+
+    // When the minigame goes, so does its point.
+    stage.Destroy();
+    Frames(2);
+    EXPECT_TRUE(IsNear(ears.Position(), follow.Position()));
+    Do("stick 1 0 0.5");
+    EXPECT_TRUE(IsNear(ears.Position(), follow.Position()));
 }
 
 TEST_F(PlayerTest, HeGrowsBoredStandingStillAndAStepWakesHimUp)
