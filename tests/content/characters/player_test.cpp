@@ -1,8 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
 #include "engine/physics/collider.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/input/input_manager.h"
+#include "game/characters/input/joystick.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -301,6 +304,30 @@ TEST_F(PlayerTest, HeGrowsBoredStandingStillAndAStepWakesHimUp)
     Do("stick 1 0 0.2");
     EXPECT_FALSE(idle.IsAFK());
     EXPECT_FALSE(Player().GetAnimator().GetBool("AFK"));
+}
+
+TEST_F(PlayerTest, TheSettingsChooseHisJoystickAndHideItButAHiddenOneStillSteers)
+{
+    using InputControllers::InputManager;
+    const InputManager& input = *InputManager::Instance();
+    Datas().joystickIsDynamic.Set(true);
+    Frames(1);
+    Datas().isJoystickVisible.Set(false);
+    Joystick& dynamic = *InputManager::ActiveJoystick();
+    EXPECT_EQ(&dynamic, input.m_dynamicJoystick.Get());
+    EXPECT_TRUE(dynamic.GetObject().IsActiveSelf());
+    EXPECT_FALSE(input.m_fixedJoystick->GetObject().IsActiveSelf());
+    const std::vector images = dynamic.background->GetObject().FindAllInChildren<Image>(Search::IncludeInactive);
+    ASSERT_FALSE(images.empty());
+    EXPECT_TRUE(std::ranges::none_of(images, &Image::IsEnabled));
+
+    const Vec3 from = Player().GetTransform().Position();
+    Do("stick 1 0 0.5");
+    EXPECT_GT(Distance(from, Player().GetTransform().Position()), 1);
+
+    Datas().joystickIsDynamic.Set(false);
+    EXPECT_EQ(InputManager::ActiveJoystick(), input.m_fixedJoystick.Get());
+    EXPECT_FALSE(dynamic.GetObject().IsActiveSelf());
 }
 
 TEST_F(PlayerTest, AVolumeTellsWhenThePlayerComesAndGoes)
