@@ -12,7 +12,19 @@ constexpr float kRingSize = 300;
 constexpr float kKnobSize = 140;
 constexpr Vec2 kRestingPlace{0, 420};
 
-void AddRing(Joystick& joystick)
+template <class Kind>
+Joystick& AddJoystick(Object& canvas, std::string name, const Ui::Spot& touchArea)
+{
+    Object& object = Ui::AddNode(canvas, std::move(name), touchArea);
+    object.SetActive(false);
+    auto& joystick = object.Add<Kind>();
+    AddJoystickRing(joystick);
+    return joystick;
+}
+
+}  // namespace
+
+void AddJoystickRing(Joystick& joystick)
 {
     Object& ring = Ui::AddBox(joystick.GetObject(), "Ring", Palette::kInk.WithAlpha(0.28f), {.radius = Ui::kRound},
                               Ui::Astride(Anchor::kBottom, kRestingPlace, Vec2(kRingSize)))
@@ -28,18 +40,6 @@ void AddRing(Joystick& joystick)
     joystick.handleRange = 0.75f;
     joystick.deadZone = 0.06f;
 }
-
-template <class Kind>
-Joystick& AddJoystick(Object& canvas, std::string name, const Ui::Spot& touchArea)
-{
-    Object& object = Ui::AddNode(canvas, std::move(name), touchArea);
-    object.SetActive(false);
-    auto& joystick = object.Add<Kind>();
-    AddRing(joystick);
-    return joystick;
-}
-
-}  // namespace
 
 void AddJoysticks(Object& parent)
 {

@@ -1,8 +1,12 @@
 #include "content/worlds/world_test.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
 #include "engine/physics/collider.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/input/input_manager.h"
+#include "game/characters/input/joystick.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -11,6 +15,8 @@
 #include "game/characters/vehicles/vehicle.h"
 #include "game/core/app/game_manager.h"
 #include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/sound/audio_listener_manager.h"
+#include "support/runtime_test.h"
 
 namespace Quillo {
 namespace {
@@ -103,11 +109,32 @@ TEST_F(PlayerTest, ACatchStopsHimAndShowsHimCloseUpUntilHeIsLetGo)
     // A cop who is gone while he holds him still lets him go.
     Player().SetCurrentCop(&cop.Get<Character>());
     cop.Destroy();
-    Frames(1);
+    Frames(3);
+    EXPECT_FALSE(Player().IsRiding()) << "he is held until he is let go";
     Player().SetCurrentCop(nullptr);
     const Vec3 freed = Player().GetTransform().Position();
     Do("stick -1 0 0.5");
     EXPECT_GT(Distance(freed, Player().GetTransform().Position()), 1);
+}
+
+TEST_F(PlayerTest, TheWayHeWalksIsCountedInWholeUnitsEveryThreeSecondsAlsoAfterHeWasPutAway)
+{
+    const std::vector<uint64_t>& stats = Datas().GetSavedDatas().achievementStats.achievementStat;
+    const auto walked = [&] { return stats.at(AchievementStats::kDistanceWalked); };
+    const uint64_t before = walked();
+    // Put away for a while, as a minigame does; the count starts again when he comes back.
+    Player().GetObject().SetActive(false);
+    Frames(1);
+    Player().GetObject().SetActive(true);
+
+    const Vec3 from = Player().GetTransform().Position();
+    Do("stick 1 0 0.6");
+    RunFor(1);
+    const float way = Distance(from, Player().GetTransform().Position());
+    ASSERT_GT(way, 1);
+    EXPECT_EQ(walked(), before) << "not before three seconds";
+    RunFor(1.5);
+    EXPECT_EQ(walked() - before, uint64_t(way)) << "the part of a unit is dropped";
 }
 
 TEST_F(PlayerTest, ATaskPutsHimOffTheBikeAndHeGetsBackOnAfterwards)
@@ -221,6 +248,29 @@ TEST_F(PlayerTest, TheSkinKeepsItsAccessoriesAndItsTools)
     EXPECT_TRUE(animation.IsToolActive(ToolType::Fist));
 }
 
+TEST_F(PlayerTest, ARandomLookSkipsEmptySlotsAndChangesTheOneThatHasAChoice)
+{
+    CharacterSkin& skin = *Player().characterSkin;
+    const auto accessory = [&](const char* name) {
+        return SkinAccessory{.accessoryIdentifier = name, .gameObject = skin.GetObject().AddChild(name)};
+    };
+    // Two of a kind are no choice.
+    skin.accessorySlots = {
+        {.accessorySlotIdentifier = "Bag"},
+        {.accessorySlotIdentifier = "Belt", .skinAccessories = {accessory("Cord"), accessory("Cord")}}};
+    skin.m_materials.clear();
+    skin.ChangeAccessory("Belt", "Cord");
+    skin.ChangeRandomAccessory();
+    skin.RandomizeAllAccessories(false);
+    skin.RandomizeAccessoriesMaterial();
+    EXPECT_EQ(Datas().GetSavedDatas().currentSkinAccessories.At("Belt"), "Cord");
+
+    skin.accessorySlots.back().skinAccessories.push_back(accessory("Chain"));
+    skin.ChangeRandomAccessory();
+    EXPECT_EQ(Datas().GetSavedDatas().currentSkinAccessories.At("Belt"), "Chain");
+    EXPECT_TRUE(skin.accessorySlots.back().skinAccessories.back().gameObject->IsActiveSelf());
+}
+
 TEST_F(PlayerTest, HisBlowsAreHeardAndFelt)
 {
     Do("events");
@@ -228,6 +278,24 @@ TEST_F(PlayerTest, HisBlowsAreHeardAndFelt)
     RunFor(1);
     Do(R"(expect events /sounds contains "Punch")");
     Do(R"(expect last /haptics contains "LightImpact")");
+}
+
+TEST_F(PlayerTest, TheGameIsHeardFromHimOrFromAMinigamesOwnPointWhileItLasts)
+{
+    const Transform& ears = FindInScene<AudioListener>()->GetTransform();
+    const Transform& follow = *Player().Movement().cameraFollowTransform;
+    Object& stage = Object::Create("Stage");
+    stage.SetPosition({30, 0, 30});
+    AudioListenerManager::SetAudioListener(&stage);
+    Frames(1);
+    EXPECT_TRUE(IsNear(ears.Position(), stage.Position()));
+
+    // When the minigame goes, so does its point.
+    stage.Destroy();
+    Frames(2);
+    EXPECT_TRUE(IsNear(ears.Position(), follow.Position()));
+    Do("stick 1 0 0.5");
+    EXPECT_TRUE(IsNear(ears.Position(), follow.Position()));
 }
 
 TEST_F(PlayerTest, HeGrowsBoredStandingStillAndAStepWakesHimUp)
@@ -242,6 +310,30 @@ TEST_F(PlayerTest, HeGrowsBoredStandingStillAndAStepWakesHimUp)
     Do("stick 1 0 0.2");
     EXPECT_FALSE(idle.IsAFK());
     EXPECT_FALSE(Player().GetAnimator().GetBool("AFK"));
+}
+
+TEST_F(PlayerTest, TheSettingsChooseHisJoystickAndHideItButAHiddenOneStillSteers)
+{
+    using InputControllers::InputManager;
+    const InputManager& input = *InputManager::Instance();
+    Datas().joystickIsDynamic.Set(true);
+    Frames(1);
+    Datas().isJoystickVisible.Set(false);
+    Joystick& dynamic = *InputManager::ActiveJoystick();
+    EXPECT_EQ(&dynamic, input.m_dynamicJoystick.Get());
+    EXPECT_TRUE(dynamic.GetObject().IsActiveSelf());
+    EXPECT_FALSE(input.m_fixedJoystick->GetObject().IsActiveSelf());
+    const std::vector images = dynamic.background->GetObject().FindAllInChildren<Image>(Search::IncludeInactive);
+    ASSERT_FALSE(images.empty());
+    EXPECT_TRUE(std::ranges::none_of(images, &Image::IsEnabled));
+
+    const Vec3 from = Player().GetTransform().Position();
+    Do("stick 1 0 0.5");
+    EXPECT_GT(Distance(from, Player().GetTransform().Position()), 1);
+
+    Datas().joystickIsDynamic.Set(false);
+    EXPECT_EQ(InputManager::ActiveJoystick(), input.m_fixedJoystick.Get());
+    EXPECT_FALSE(dynamic.GetObject().IsActiveSelf());
 }
 
 TEST_F(PlayerTest, AVolumeTellsWhenThePlayerComesAndGoes)

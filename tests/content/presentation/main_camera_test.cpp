@@ -3,6 +3,8 @@
 #include "engine/render/screen_effect.h"
 #include "engine/scene/object.h"
 #include "game/presentation/camera/quillo_camera.h"
+#include "game/presentation/camera/screen_shake_helper.h"
+#include "game/presentation/effects/fx_manager.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -35,6 +37,16 @@ TEST_F(MainCameraTest, TheSettingsReachTheCameraAndTheSkyTurnsWithTheView)
     EXPECT_FALSE(Environment::Current().hasShadows);
     Datas().enableShadow.Set(true);
     EXPECT_TRUE(Environment::Current().hasShadows);
+}
+
+TEST_F(MainCameraTest, TheEffectsManagerShakesWhicheverCameraIsLive)
+{
+    Start();
+    const auto& shake = ApplicationManager::MainCamera()->GetObject().Get<Helpers::ScreenShakeHelper>();
+    ASSERT_NE(shake.CurrentNoise(), nullptr);
+    FXManager::ShakeScreen(Helpers::ShakePreset::Hard);
+    Frames(3);
+    EXPECT_GT(shake.CurrentNoise()->m_amplitudeGain, 1);
 }
 
 }  // namespace

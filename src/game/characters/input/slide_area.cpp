@@ -2,7 +2,6 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "game/core/app/application_manager.h"
 
 namespace Quillo::InputControllers {
 
@@ -27,7 +26,9 @@ void SlideArea::OnPointerDown(const Pointer& pointer)
 
 void SlideArea::OnPointerDrag(const Pointer& pointer)
 {
-    m_pointerDelta = pointer.delta / Screen::Size().y * 2.0f * ApplicationManager::MainCamera()->m_orthographicSize;
+    // A scene without a camera has no view for the slide to turn.
+    const Camera* camera = Camera::Main();
+    m_pointerDelta = camera ? pointer.delta / Screen::Size().y * 2.0f * camera->m_orthographicSize : Vec2(0);
     if (Locate(pointer) && m_pointerDelta.x != 0)
         onHorizontalSlideAction();
 }

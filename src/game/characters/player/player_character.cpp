@@ -74,7 +74,7 @@ void PlayerCharacter::SetCanRide(bool canRide)
 
 void PlayerCharacter::CheckCanRide()
 {
-    SetCanRide(!m_catchedByCopCharacter && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting);
+    SetCanRide(!m_isCaught && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting);
 }
 
 void PlayerCharacter::Ride(bool ride)
