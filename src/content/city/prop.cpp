@@ -27,6 +27,7 @@ const PropKind& KindOf(const MapLine& line)
 Prop MakeProp(const MapLine& line, CityStyle style)
 {
     constexpr uint64_t kVariants = 1000;
+    CheckProp(line);
     Prop prop(ThemeOf(style));
     if (!line.arguments.empty())
         prop.variant = int(line.Amount(0) % kVariants);
@@ -37,6 +38,15 @@ Prop MakeProp(const MapLine& line, CityStyle style)
 }
 
 }  // namespace
+
+void CheckProp(const MapLine& line)
+{
+    KindOf(line);
+    if (!line.arguments.empty())
+        line.Amount(0);
+    if (line.arguments.size() > 2)
+        line.Reject("a variant and a sign at most");
+}
 
 void Prop::Solid(Vec3 size, Vec2 place)
 {

@@ -56,6 +56,8 @@ std::span<const PropKind> MiamiVisityLandmarks();
 
 /// The prop that a map's line asks for: `prop NAME [VARIANT] ["SIGN"]`. Each is modelled once.
 const Prop& PropOf(const MapLine& line, CityStyle style);
+/// Rejects a line that PropOf() would, without modelling anything.
+void CheckProp(const MapLine& line);
 
 /// The same number in 0..1 for the same two numbers, for scenery that must not disturb the game's generator.
 float Scatter(int seed, int index);

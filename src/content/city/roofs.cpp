@@ -35,6 +35,26 @@ Model Vent()
     return vent;
 }
 
+Model Antenna()
+{
+    Model antenna;
+    antenna.Beam({0, 0, 0}, {0, 1.1f, 0}, 0.04f, kIron);
+    antenna.Beam({-0.3f, 0.75f, 0}, {0.3f, 0.75f, 0}, 0.03f, kIron).Repeat(3, {0.05f, 0.14f, 0});
+    antenna.Beam({0, 0.95f, -0.25f}, {0, 0.95f, 0.25f}, 0.03f, kIron);
+    antenna.Block({0.16f, 0.06f, 0.16f}, kIron).At(0, 0.03f, 0);
+    return antenna;
+}
+
+/// A hatch with its lid propped open, for the way up from the stairs.
+Model Hatch(Color frame)
+{
+    Model hatch;
+    hatch.Block({0.7f, 0.22f, 0.7f}, frame).On(0, 0, 0).NoBottom();
+    hatch.Quad({0.56f, 0.56f}, kIron.Shaded(1.2f)).At(0, 0.225f, 0);
+    hatch.Box({0.66f, 0.05f, 0.66f}, kSteel, 0.02f).Pitch(-55).At(0, 0.46f, 0.43f);
+    return hatch;
+}
+
 /// The piece that tells the city from above.
 Model RoofEmblem(const Prop& building)
 {
@@ -106,6 +126,13 @@ Model RoofClutter(const Prop& building, Vec2 size)
     clutter.Add(building.variant % 3 ? AirConditioner() : Skylight(building.theme.trim))
         .At(-side * size.x * 0.22f, kDeck, size.y * 0.18f);
     clutter.Add(Vent()).At(-side * size.x * 0.3f, kDeck, -size.y * 0.2f);
+    if (building.IsIn(CityStyle::Brokelin)) {
+        // Neighbours in a terrace differ in what else they keep up there.
+        if (building.variant % 3 == 1)
+            clutter.Add(Antenna()).At(side * size.x * 0.3f, kDeck, -size.y * 0.28f);
+        else if (building.variant % 3 == 2)
+            clutter.Add(Hatch(building.theme.trim)).At(side * size.x * 0.05f, kDeck, -size.y * 0.22f);
+    }
     return clutter;
 }
 

@@ -1,5 +1,6 @@
 #include "content/worlds/world_builder.h"
 
+#include "content/city/prop.h"
 #include "content/city/tile_look.h"
 #include "content/scenery/outdoors.h"
 #include "content/worlds/feature.h"
@@ -42,8 +43,9 @@ WorldPlan PlanOf(const WorldMap& map)
     WorldPlan plan{
         .zoneLayers = ZoneLayersOf(map), .minTile = map.minTile, .maxTile = map.maxTile, .spawnPoint = map.spawn};
     for (const MapTile& tile : map.tiles) {
-        // A misspelt feature stops the start, and not the first flight to its world.
+        // A misspelt feature or prop stops the start, and not the first flight to its world.
         std::ranges::for_each(tile.features, Feature::Of);
+        std::ranges::for_each(tile.dressing, CheckProp);
         plan.tiles.Add(tile.position, {TileMapColor(map, tile), ZonesOf(tile), [&tile] { return IconOf(tile); }});
     }
     return plan;

@@ -73,7 +73,7 @@ struct MapCity {
     int gang = 1;
 };
 
-/// A world as its designer wrote it down in assets/worlds/; docs/maps.md describes the text.
+/// A world as its designer wrote it down in assets/worlds/; docs/tiles.md describes the text.
 struct WorldMap {
     std::vector<MapCity> cities;
     std::vector<MapDistrict> districts;
@@ -90,6 +90,10 @@ struct WorldMap {
 
     /// A mistake throws a FatalError with the file, the line and what was expected.
     static WorldMap Parse(std::string_view text, std::string_view fileName);
+
+    /// A claim may name a city of another world, which the map alone cannot tell: throws a FatalError if one
+    /// names a world or a city that `worlds` lacks.
+    void CheckClaims(std::span<const WorldMap> worlds, std::string_view fileName) const;
 
     /// Null where there is water.
     const MapTile* Find(Int2 position) const;

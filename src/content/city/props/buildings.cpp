@@ -12,9 +12,13 @@ constexpr float kGroundFloor = 2.5f;
 constexpr float kUpperFloor = 1.7f;
 constexpr float kBayWidth = 0.95f;
 
+/// What a building shows the street on its ground floor.
+enum class Front { Entrance, Stoop, Shop, CornerShop };
+
 struct Shell {
     Vec2 footprint;
     int storeys = 1;
+    Front front = Front::Entrance;
 
     float Height() const { return kGroundFloor + kUpperFloor * float(storeys - 1); }
     /// The middle of that storey's windows.
@@ -64,21 +68,112 @@ void AddEntrance(Model& wall, const Prop& prop, float width)
     wall.Block({1.1f, 0.12f, 0.25f}, stone).On(0, 0, -0.44f).NoBottom();
     if (prop.IsIn(CityStyle::Brokelin)) {
         wall.Wedge({0.14f, 0.75f, 0.66f}, prop.Wall().Shaded(0.8f)).On(0.6f, 0, -0.33f).MirrorX();
-        wall.Gable({1.25f, 0.3f, 0.3f}, prop.theme.trim).On(0, 2.05f, -0.1f);
+        wall.Add(Facade::Awning(1.25f, prop.Accent(), 0.4f)).At(0, 2.3f, -0.02f);
     } else {
         wall.Box({1.3f, 0.14f, 0.55f}, prop.Accent(), 0.04f).At(0, 2.2f, -0.25f);
     }
     wall.Add(Facade::Window(prop.theme, prop.Accent(), false)).Scale(0.9f).At(width / 3 + 0.02f, 1.35f, 0).MirrorX();
 }
 
-void AddFireEscape(Model& wall, const Shell& shell)
+/// The side of a narrow front that holds the door; the other holds the windows.
+float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
+float BayOffset(float width) { return (width - 0.2f) / 4; }
+
+/// A rowhouse's stoop climbs along its front to a door by one of its sides, and its lowest step reaches past that
+/// side. Terraces keep their stoops out of the middles of a tile's sides, where people stand to pay.
+struct Stoop {
+    static constexpr float kRise = 0.6f;
+    static constexpr float kDepth = 0.5f;
+    static constexpr float kLanding = 0.7f;
+    static constexpr float kTread = 0.26f;
+    static constexpr int kSteps = 3;
+    static constexpr float kDoorInset = 0.42f;  ///< From the door's middle to the side of the house.
+
+    /// The middle of the door, and the two ends of the flight, along the front.
+    float door;
+    float top;
+    float bottom;
+
+    Stoop(float side, float width)
+        : door(side * (width / 2 - kDoorInset)), top(door + side * kLanding / 2), bottom(top + side * kTread * kSteps)
+    {
+    }
+    float Side() const { return bottom > top ? 1.0f : -1.0f; }
+};
+
+void AddStoop(Model& wall, const Prop& prop, float width)
 {
-    for (int storey = 2; storey < shell.storeys; ++storey) {
+    const Stoop stoop(DoorSide(prop), width);
+    const float side = stoop.Side();
+    const float bay = -DoorSide(prop) * BayOffset(width);
+    const Color stone = Lerp(prop.Wall(), prop.theme.trim, 0.4f);
+
+    wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).Scale(0.78f, 0.85f, 1).At(stoop.door, Stoop::kRise, 0);
+    wall.Add(Facade::Awning(0.95f, prop.Accent(), 0.36f)).At(stoop.door, 2.3f, -0.02f);
+    wall.Block({Stoop::kLanding, Stoop::kRise, Stoop::kDepth}, stone)
+        .On(stoop.door, 0, -Stoop::kDepth / 2)
+        .NoBottom()
+        .ShadeFoot(0.2f, 0.6f);
+    for (int step = 1; step <= Stoop::kSteps; ++step)
+        wall.Block({Stoop::kTread, Stoop::kRise * float(Stoop::kSteps + 1 - step) / (Stoop::kSteps + 1), Stoop::kDepth},
+                   stone.Shaded(0.96f))
+            .On(stoop.top + side * Stoop::kTread * (float(step) - 0.5f), 0, -Stoop::kDepth / 2)
+            .NoBottom()
+            .ShadeFoot(0.2f, 0.6f);
+
+    // The railing runs along the open edge of the landing and down the flight.
+    constexpr float kHand = 0.75f;
+    const float edge = -Stoop::kDepth + 0.04f;
+    const float back = stoop.door - side * Stoop::kLanding / 2 + side * 0.03f;
+    wall.Beam({back, Stoop::kRise + kHand, -0.02f}, {back, Stoop::kRise + kHand, edge}, 0.05f, kIron);
+    wall.Beam({back, Stoop::kRise + kHand, edge}, {stoop.top, Stoop::kRise + kHand, edge}, 0.05f, kIron);
+    wall.Beam({stoop.top, Stoop::kRise + kHand, edge}, {stoop.bottom, 0.95f, edge}, 0.05f, kIron);
+    wall.Block({0.04f, kHand, 0.04f}, kIron).On(back, Stoop::kRise, edge).Repeat(2, {stoop.top - back, 0, 0});
+    wall.Lathe({{0.07f, 0}, {0.06f, 0.95f}, {0.09f, 1}, {0, 1.08f}}, kIron, 6).At(stoop.bottom, 0, edge);
+
+    wall.Add(Facade::Window(prop.theme, prop.Accent(), Scatter(prop.variant, 99) < 0.3f)).At(bay, 1.5f, 0);
+    wall.Panel({0.56f, 0.26f}, prop.theme.trim).At(bay, 0.3f, -0.21f);
+    wall.Panel({0.46f, 0.18f}, kIron).At(bay, 0.3f, -0.22f);
+}
+
+/// A shop that turns the corner on the side of its door: its window goes on round that side, under a ledge in the
+/// awning's colour (an awning seen from its end reads as a striped pole).
+Model CornerDisplay(const Prop& prop, const Shell& shell)
+{
+    const float depth = shell.footprint.y;
+    Model side;
+    side.Block({depth - 0.5f, 1.35f, 0.12f}, prop.theme.trim).At(0, 1.1f, -0.04f).Without(kForward);
+    side.Add(Facade::Pane({depth - 0.7f, 1.15f}, true)).At(0, 1.1f, -0.105f);
+    side.Block({depth - 0.3f, 0.14f, 0.3f}, prop.Accent()).At(0, 2.05f, -0.15f).NoBottom();
+    for (int storey = 1; storey < shell.storeys; ++storey)
+        side.Add(Facade::Window(prop.theme, prop.Accent(), false)).At(0, Shell::WindowHeight(storey), 0);
+    return side;
+}
+
+/// Landings under the windows of one bay from `firstStorey` up, with a ladder from each down to the one below.
+void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, float width)
+{
+    for (int storey = firstStorey; storey < shell.storeys; ++storey) {
         const float floor = Shell::WindowHeight(storey) - 0.65f;
-        wall.Block({2, 0.06f, 0.42f}, kIron).At(0, floor, -0.22f);
-        wall.Block({2, 0.05f, 0.05f}, kIron).At(0, floor + 0.45f, -0.42f);
-        wall.Panel({0.04f, 0.45f}, kIron).On(-0.98f, floor, -0.43f).Repeat(8, {0.28f, 0, 0});
-        wall.Beam({-0.7f, floor, -0.25f}, {0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f, kIron);
+        const float half = width / 2;
+        wall.Block({width, 0.06f, 0.42f}, kIron).At(x, floor, -0.22f);
+        wall.Block({width, 0.05f, 0.05f}, kIron).At(x, floor + 0.45f, -0.42f);
+        wall.Block({0.05f, 0.05f, 0.4f}, kIron)
+            .At(x - half + 0.02f, floor + 0.45f, -0.22f)
+            .Repeat(2, {width - 0.04f, 0, 0});
+        const int bars = int(width / 0.28f) + 1;
+        wall.Panel({0.04f, 0.45f}, kIron)
+            .On(x - half + 0.02f, floor, -0.43f)
+            .Repeat(bars, {(width - 0.04f) / float(bars - 1), 0, 0});
+        if (storey > firstStorey) {
+            wall.Beam({x - half * 0.7f, floor, -0.25f}, {x + half * 0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f,
+                      kIron);
+            continue;
+        }
+        // The lowest ladder hangs straight down by the landing's end, out of reach of the street.
+        const float ladder = x + half - 0.12f;
+        wall.Block({0.03f, 0.9f, 0.03f}, kIron).At(ladder - 0.1f, floor - 0.45f, -0.4f).Repeat(2, {0.2f, 0, 0});
+        wall.Block({0.2f, 0.03f, 0.03f}, kIron).At(ladder, floor - 0.15f, -0.4f).Repeat(4, {0, -0.2f, 0});
     }
 }
 
@@ -97,7 +192,10 @@ void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
             .Without(kForward)
             .Without(kUp)
             .Repeat(7, {width * 0.14f, 0, 0});
-        AddFireEscape(wall, shell);
+        if (shell.front == Front::Stoop)
+            AddFireEscape(wall, shell, 1, -DoorSide(prop) * BayOffset(width), 1.1f);
+        else if (shell.storeys > 2)
+            AddFireEscape(wall, shell, 2, 0, 2);
         break;
     case CityStyle::NewVork:
         wall.Block({0.2f, height, 0.14f}, prop.theme.trim)
@@ -141,29 +239,51 @@ void Raise(Prop& prop, const Shell& shell)
         prop.Block({width + 0.14f, 0.12f, depth + 0.14f}, prop.theme.trim).At(0, kGroundFloor - 0.08f, 0).NoBottom();
 
     Model front;
-    if (prop.text.empty())
-        AddEntrance(front, prop, width);
-    else
+    if (!prop.text.empty())
         AddShopFront(front, prop, width);
+    else if (shell.front == Front::Stoop)
+        AddStoop(front, prop, width);
+    else
+        AddEntrance(front, prop, width);
     for (int storey = 1; storey < shell.storeys; ++storey)
         AddWindowRow(front, prop, width, storey);
     AddOrnament(front, prop, shell);
     prop.Add(front).At(0, 0, -depth / 2);
-    prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0).MirrorX();
+    if (shell.front == Front::CornerShop) {
+        const float corner = DoorSide(prop);
+        prop.Add(PlainWall(prop, shell, depth)).Yaw(90 * corner).At(-corner * width / 2, 0, 0);
+        prop.Add(CornerDisplay(prop, shell)).Yaw(-90 * corner).At(corner * width / 2, 0, 0);
+    } else {
+        prop.Add(PlainWall(prop, shell, depth)).Yaw(90).At(-width / 2, 0, 0).MirrorX();
+    }
     prop.Add(PlainWall(prop, shell, width)).Yaw(180).At(0, 0, depth / 2);
 
     const Color edge = prop.variant % 2 ? prop.theme.trim : Lerp(prop.Wall(), prop.theme.trim, 0.35f);
     prop.Add(FlatRoof(shell.footprint, edge, Lerp(prop.theme.roof, prop.Wall(), 0.15f))).At(0, height, 0);
     prop.Add(RoofClutter(prop, shell.footprint)).At(0, height, 0);
     prop.Solid({width + 0.1f, height, depth + 0.1f});
+    if (shell.front == Front::Stoop) {
+        const Stoop stoop(DoorSide(prop), width);
+        const float back = stoop.door - stoop.Side() * Stoop::kLanding / 2;
+        prop.Solid({std::abs(stoop.bottom - back), 1, Stoop::kDepth},
+                   {(stoop.bottom + back) / 2, -(depth + Stoop::kDepth) / 2});
+    }
 }
 
 void Shop(Prop& prop) { Raise(prop, {{3, 2.4f}, 1}); }
 void House(Prop& prop) { Raise(prop, {{3, 2.4f}, 2}); }
 void Tenement(Prop& prop) { Raise(prop, {{3, 2.8f}, 3}); }
+// Narrow enough for a corner of a tile, clear of the places in the middles of its sides.
+void Rowhouse(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::Stoop}); }
+/// Needs a sign: `prop Store 1 "DELI"`.
+void Store(Prop& prop) { Raise(prop, {{2.6f, 2.4f}, 1}); }
+/// Needs a sign: `prop CornerShop 1 "DELI"`.
+void CornerShop(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::CornerShop}); }
 void Tower(Prop& prop) { Raise(prop, {{4.2f, 3}, 3 + prop.variant % 2 + (prop.IsIn(CityStyle::NewVork) ? 2 : 0)}); }
 
-constexpr PropKind kKinds[] = {{"Shop", Shop}, {"House", House}, {"Tenement", Tenement}, {"Tower", Tower}};
+constexpr PropKind kKinds[] = {{"Shop", Shop},         {"House", House}, {"Tenement", Tenement},
+                               {"Rowhouse", Rowhouse}, {"Store", Store}, {"CornerShop", CornerShop},
+                               {"Tower", Tower}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The furniture of squares, parks and beaches.
 
 #include "content/city/facade.h"
+#include "content/city/fencing.h"
 #include "content/city/roofs.h"
 
 namespace Quillo::Content {
@@ -116,21 +117,82 @@ void Surfboards(Prop& prop)
     prop.Solid({1.5f, 1.6f, 0.3f});
 }
 
-/// The lines of a half court, with the basket's end towards +x.
+/// A pole with a backboard and a netted ring, facing -z.
+Model Hoop(Color paint)
+{
+    Model hoop;
+    hoop.Lathe({{0.16f, 0}, {0.1f, 0.12f}, {0.08f, 2.6f}}, paint, 8);
+    hoop.Beam({0, 2.45f, 0}, {0, 2.75f, -0.45f}, 0.1f, paint);
+    hoop.Box({1.3f, 0.85f, 0.08f}, kCard, 0.03f).At(0, 2.95f, -0.5f);
+    hoop.Panel({0.5f, 0.36f}, kDanger).At(0, 2.82f, -0.545f);
+    hoop.Panel({0.38f, 0.24f}, kCard).At(0, 2.8f, -0.55f);
+    hoop.Torus(0.24f, 0.025f, Color::Hex(0xFF8438), 10, 4).At(0, 2.62f, -0.8f);
+    hoop.Cone(0.24f, 0.15f, 0.34f, kCard, 8).On(0, 2.27f, -0.8f).NoBottom().TwoSided().Faceted();
+    return hoop;
+}
+
+/// A half court, with its basket towards +x. It leaves the middles of the tile's sides clear for people who stand
+/// there to pay, so Brokelin's cage stands only at the corners.
 void Court(Prop& prop)
 {
-    prop.Quad({8.2f, 6.2f}, Color::Hex(0x4F9E8E)).At(0, 3 * kCoat, 0);
-    prop.Quad({2.8f, 2.2f}, Color::Hex(0xDE7F56)).At(2.4f, 4 * kCoat, 0);
+    constexpr float kBaseline = 2.5f;
+    constexpr float kRing = kBaseline - 0.8f;
+    constexpr float kFreeThrow = kBaseline - 2.6f;
+    constexpr float kSideline = 2.8f;
+    constexpr float kLine = 0.08f;
+    prop.Quad({6.8f, 6.2f}, Color::Hex(0x4F9E8E)).At(-0.7f, 3 * kCoat, 0);
+    prop.Quad({kBaseline - kFreeThrow, 2.2f}, Color::Hex(0xDE7F56)).At((kBaseline + kFreeThrow) / 2, 4 * kCoat, 0);
     Model lines;
-    lines.Stroke({{-3.8f, -2.8f}, {3.8f, -2.8f}, {3.8f, 2.8f}, {-3.8f, 2.8f}}, 0.08f, kMarking, true);
-    lines.Stroke({{3.8f, -1.1f}, {1, -1.1f}, {1, 1.1f}, {3.8f, 1.1f}}, 0.08f, kMarking);
-    lines.Stroke(CircleOutline(1.1f, 16), 0.08f, kMarking, true).At(1, 0, 0);
-    std::vector<Vec2> arc{{3.8f, 2.4f}};
-    for (int step = 0; step <= 10; ++step)
-        arc.push_back(Vec2(1.4f, 0) + Vec2(-std::sin(kPi * float(step) / 10), std::cos(kPi * float(step) / 10)) * 2.4f);
-    arc.emplace_back(3.8f, -2.4f);
-    lines.Stroke(arc, 0.08f, kMarking);
+    lines.Stroke({{-3.9f, -kSideline}, {kBaseline, -kSideline}, {kBaseline, kSideline}, {-3.9f, kSideline}}, kLine,
+                 kMarking, true);
+    lines.Stroke({{kBaseline, -1.1f}, {kFreeThrow, -1.1f}, {kFreeThrow, 1.1f}, {kBaseline, 1.1f}}, kLine, kMarking);
+    lines.Stroke(CircleOutline(1.1f, 16), kLine, kMarking, true).At(kFreeThrow, 0, 0);
+    std::vector<Vec2> arc{{kBaseline, 2.45f}};
+    for (int step = 0; step <= 12; ++step) {
+        const float angle = kPi * float(step) / 12;
+        arc.push_back(Vec2(kRing, 0) + Vec2(-std::sin(angle), std::cos(angle)) * 2.45f);
+    }
+    arc.emplace_back(kBaseline, -2.45f);
+    lines.Stroke(arc, kLine, kMarking);
     prop.Add(lines).At(0, 5 * kCoat, 0);
+    prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
+    prop.Post(0.12f, {kBaseline, 0});
+
+    if (prop.IsIn(CityStyle::Brokelin)) {
+        constexpr float kCage = 4.1f;
+        constexpr float kGate = 1.9f;
+        constexpr float kArm = kCage - kGate;
+        constexpr float kMiddle = (kCage + kGate) / 2;
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+            prop.Add(ChainLinkFence(kArm, 2)).At(corner.x * kMiddle, 0, corner.y * kCage);
+            prop.Add(ChainLinkFence(kArm, 2)).Yaw(90).At(corner.x * kCage, 0, corner.y * kMiddle);
+            prop.Solid({kArm, 2, 0.2f}, {corner.x * kMiddle, corner.y * kCage});
+            prop.Solid({0.2f, 2, kArm}, {corner.x * kCage, corner.y * kMiddle});
+        }
+    }
+}
+
+/// Children's chalk on the pavement: a hopscotch and a sun. Nothing stands in the way.
+void Chalk(Prop& prop)
+{
+    constexpr Color kChalks[] = {Color::Hex(0xFFF3B0), Color::Hex(0xFFB3C7), Color::Hex(0xA8E6FF),
+                                 Color::Hex(0xC9F2A8)};
+    const auto chalk = [&](int i) { return Lerp(kChalks[size_t(prop.variant + i) % 4], prop.theme.pavement, 0.1f); };
+    constexpr float kSquare = 0.5f;
+    constexpr int kRows[] = {1, 1, 2, 1, 2, 1};
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < kRows[row]; ++column) {
+            const float x = kRows[row] == 1 ? 0 : (float(column) - 0.5f) * kSquare;
+            const Vec2 center{x, float(row) * kSquare - 1.25f};
+            const std::vector<Vec2> square{center + Vec2(-0.23f, -0.23f), center + Vec2(0.23f, -0.23f),
+                                           center + Vec2(0.23f, 0.23f), center + Vec2(-0.23f, 0.23f)};
+            prop.Stroke(square, 0.06f, chalk(row), true).At(0, 3 * kCoat, 0);
+        }
+    }
+    prop.Disc(0.2f, chalk(2), 10).At(0.9f, 3 * kCoat, 1.1f);
+    prop.Stroke({{0, 0.28f}, {0, 0.45f}}, 0.06f, chalk(2)).At(0.9f, 3 * kCoat, 1.1f).Ring(8);
+    prop.Stroke({{-0.5f, 0}, {-0.25f, 0.18f}, {0, 0}, {0.25f, 0.18f}, {0.5f, 0}}, 0.06f, chalk(3))
+        .At(1, 3 * kCoat, -0.6f);
 }
 
 /// A painted ring that marks a place for fights.
@@ -146,8 +208,9 @@ void Arena(Prop& prop)
 }
 
 constexpr PropKind kKinds[] = {
-    {"Cafe", Cafe},         {"Stall", Stall}, {"Fountain", Fountain},     {"Pond", Pond},   {"Pool", Pool},
-    {"Loungers", Loungers}, {"Towel", Towel}, {"Surfboards", Surfboards}, {"Court", Court}, {"Arena", Arena}};
+    {"Cafe", Cafe},   {"Stall", Stall},       {"Fountain", Fountain}, {"Pond", Pond},
+    {"Pool", Pool},   {"Loungers", Loungers}, {"Towel", Towel},       {"Surfboards", Surfboards},
+    {"Court", Court}, {"Arena", Arena},       {"Chalk", Chalk}};
 
 }  // namespace
 

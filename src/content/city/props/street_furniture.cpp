@@ -162,6 +162,42 @@ void Billboard(Prop& prop)
     prop.Solid({2, 2, 0.3f}, {0, 0.1f});
 }
 
+/// Two street names on blades crossed at the top of a pole: `prop StreetSign 0 "KNOT ST"`.
+void StreetSign(Prop& prop)
+{
+    constexpr Color kBlade = Color::Hex(0x2F8F5B);
+    prop.Beam({0, 0, 0}, {0, 2.75f, 0}, 0.07f, prop.theme.metal);
+    prop.Sphere(0.06f, prop.theme.metal, 6).At(0, 2.8f, 0);
+    const std::string_view name = prop.text.empty() ? "MAIN ST" : std::string_view(prop.text);
+    Model blade;
+    blade.Box({1.3f, 0.3f, 0.05f}, kBlade, 0.02f);
+    AddLettering(blade, name, {1.1f, 0.17f}, kCard).At(0, 0, -0.03f).Glow(0.3f);
+    prop.Add(blade).At(0.45f, 2.5f, 0);
+    prop.Add(blade).Yaw(90).At(0, 2.18f, 0.45f);
+    prop.Post(0.1f);
+}
+
+/// Steel hoops with a bicycle chained to one.
+void BikeRack(Prop& prop)
+{
+    prop.Tube({{-0.25f, 0, 0}, {-0.25f, 0.6f, 0}, {0.25f, 0.6f, 0}, {0.25f, 0, 0}}, 0.035f, kSteel)
+        .At(-0.5f, 0, 0)
+        .Repeat(3, {0.5f, 0, 0});
+    Model bike;
+    for (const float x : {-0.42f, 0.42f})
+        bike.Torus(0.28f, 0.035f, kRubber, 10, 4).Roll(90).Yaw(90).At(x, 0.3f, 0);
+    const Color frame = prop.Accent(prop.variant + 1);
+    bike.Beam({-0.42f, 0.3f, 0}, {-0.05f, 0.62f, 0}, 0.05f, frame);
+    bike.Beam({-0.05f, 0.62f, 0}, {0.35f, 0.62f, 0}, 0.05f, frame);
+    bike.Beam({0.42f, 0.3f, 0}, {0.32f, 0.78f, 0}, 0.05f, frame);
+    bike.Beam({-0.05f, 0.62f, 0}, {0, 0.3f, 0}, 0.05f, frame);
+    bike.Beam({-0.42f, 0.3f, 0}, {0, 0.3f, 0}, 0.04f, frame);
+    bike.Block({0.22f, 0.06f, 0.1f}, kRubber).At(-0.1f, 0.72f, 0);
+    bike.Beam({0.26f, 0.8f, -0.2f}, {0.26f, 0.8f, 0.2f}, 0.04f, kIron);
+    prop.Add(bike).Yaw(6).At(0.1f, 0, -0.12f);
+    prop.Solid({1.6f, 0.8f, 0.5f});
+}
+
 /// Brass posts and a velvet rope.
 void Rope(Prop& prop)
 {
@@ -178,7 +214,8 @@ constexpr PropKind kKinds[] = {{"Lamp", Lamp},         {"TrafficLight", TrafficL
                                {"Mailbox", Mailbox},   {"NewsBoxes", NewsBoxes},
                                {"Meter", Meter},       {"BusStop", BusStop},
                                {"Subway", Subway},     {"Billboard", Billboard},
-                               {"Rope", Rope}};
+                               {"Rope", Rope},         {"StreetSign", StreetSign},
+                               {"BikeRack", BikeRack}};
 
 }  // namespace
 

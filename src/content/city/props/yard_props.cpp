@@ -1,5 +1,6 @@
 // What gathers in back yards, on lots and on the docks.
 
+#include "content/city/fencing.h"
 #include "content/city/lettering.h"
 #include "content/city/prop.h"
 
@@ -107,18 +108,7 @@ void Fence(Prop& prop)
 void WireFence(Prop& prop)
 {
     constexpr float kHeight = 1.5f;
-    prop.Block({0.09f, kHeight + 0.1f, 0.09f}, kIron).On(-1.45f, 0, 0).NoBottom().Repeat(3, {1.45f, 0, 0});
-    prop.Block({2.9f, 0.06f, 0.06f}, kIron).At(0, kHeight, 0);
-    for (int i = -3; i < 8; ++i) {
-        const float start = float(i) * 0.375f - 1.45f;
-        const float left = std::max(start, -1.45f);
-        const float right = std::min(start + kHeight, 1.45f);
-        prop.Panel({(right - left) * std::sqrt(2.0f), 0.028f}, kSteel)
-            .Roll(45)
-            .At((left + right) / 2, (left + right) / 2 - start, 0)
-            .TwoSided()
-            .MirrorX();
-    }
+    prop.Add(ChainLinkFence(3, kHeight));
     prop.Solid({3, kHeight, 0.2f});
 }
 
@@ -162,6 +152,33 @@ constexpr PropKind kKinds[] = {{"Trash", Trash},         {"Dumpster", Dumpster},
                                {"Helipad", Helipad}};
 
 }  // namespace
+
+Model ChainLinkFence(float length, float height)
+{
+    constexpr float kMesh = 0.375f;
+    const float half = length / 2;
+    const int posts = std::max(2, int(std::round(length / 1.45f)) + 1);
+    Model fence;
+    fence.Block({0.09f, height + 0.1f, 0.09f}, kIron)
+        .On(-half, 0, 0)
+        .NoBottom()
+        .Repeat(posts, {length / float(posts - 1), 0, 0});
+    fence.Block({length, 0.06f, 0.06f}, kIron).At(0, height, 0);
+    // Wires at 45 degrees, cut where they meet the frame; the mirror image crosses them.
+    for (int i = -int(height / kMesh) - 1; i * kMesh < length; ++i) {
+        const float start = float(i) * kMesh - half;
+        const float left = std::max(start, -half);
+        const float right = std::min(start + height, half);
+        if (right <= left)
+            continue;
+        fence.Panel({(right - left) * std::sqrt(2.0f), 0.028f}, kSteel)
+            .Roll(45)
+            .At((left + right) / 2, (left + right) / 2 - start, 0)
+            .TwoSided()
+            .MirrorX();
+    }
+    return fence;
+}
 
 std::span<const PropKind> YardProps() { return kKinds; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -20,6 +21,8 @@ namespace Quillo {
 namespace {
 
 constexpr int kCurrentCameraPriority = 10;
+/// Seconds beyond the cover's own fade that a world change waits for it.
+constexpr float kCoverPatience = 0.5f;
 
 }  // namespace
 
@@ -80,11 +83,21 @@ Routine GameManager::LoadLevelCR(int levelIndex, Callback<> onComplete)
 void GameManager::GoToWorld(int worldIndex, bool useHelicopterPoint)
 {
     const std::span levels = ApplicationManager::Assets().Levels();
-    if (levels.empty() || m_loadSequence.IsRunning())
+    if (levels.empty() || m_loadSequence.IsRunning() || m_coverSequence.IsRunning())
         return;
     const int target = HasIndex(levels, worldIndex) ? worldIndex : 0;
-    FadeManager::FadeIn(ApplicationManager::Config().ui.fadeTransitionDuration,
-                        {this, [=, this] { ChangeWorld(target, useHelicopterPoint); }});
+    m_coverSequence = StartRoutine(CoverAndChangeWorldCR(target, useHelicopterPoint));
+}
+
+Routine GameManager::CoverAndChangeWorldCR(int worldIndex, bool useHelicopterPoint)
+{
+    const float duration = ApplicationManager::Config().ui.fadeTransitionDuration;
+    m_isCovered = false;
+    FadeManager::FadeIn(duration, {this, [this] { m_isCovered = true; }});
+    // A fade begun meanwhile takes the cover over and never reports; the world changes behind it all the same.
+    for (float waited = 0; !m_isCovered && waited < duration + kCoverPatience; waited += Time::UnscaledDelta())
+        co_await NextFrame();
+    ChangeWorld(worldIndex, useHelicopterPoint);
 }
 
 void GameManager::ChangeWorld(int worldIndex, bool useHelicopterPoint)
@@ -99,6 +112,8 @@ void GameManager::LeaveWorld()
     // First, because a landing may unlock a tile, which sounds and writes this world's records.
     CurrencyTransations::SettleAllFlights();
     ForgetTheme();
+    // A looping theme keeps its source from the pool even when stopped; given back, it serves the next world's.
+    SoundManager::Instance()->FreeTrack(SoundManagerTracks::Music);
     SoundManager::Instance()->FreeAllSounds();
     m_player->SetRidePrefered(false);
     m_player->m_characterCollider->SetEnabled(false);

@@ -39,7 +39,7 @@ public:
     void SetTargetLevelAndLoadLevel();
     /// Takes three frames: the old world goes, the new one is made, and all are told.
     void LoadLevelWithIndex(int levelIndex, Callback<> onComplete);
-    /// Behind the screen's cover. An index out of range means 0. Ignored while a world is loading.
+    /// Behind the screen's cover. An index out of range means 0. Ignored while a world is loading or being left.
     void GoToWorld(int worldIndex, bool useHelicopterPoint);
     /// For the tilemap, once it has loaded.
     void InitTutorial();
@@ -73,6 +73,7 @@ private:
     void OnStart() override;
 
     Routine LoadLevelCR(int levelIndex, Callback<> onComplete);
+    Routine CoverAndChangeWorldCR(int worldIndex, bool useHelicopterPoint);
     void ChangeWorld(int worldIndex, bool useHelicopterPoint);
     void LeaveWorld();
     void Arrive(bool useHelicopterPoint);
@@ -84,8 +85,10 @@ private:
     Handle<AudioSource> m_gameThemeAudioSource;
     Handle<VirtualCamera> m_currentVirtualCamera;
     RoutineHandle m_loadSequence;
+    RoutineHandle m_coverSequence;  ///< From a world change's call to its load.
     int m_currentLevelIndex = 0;
     bool m_inLoading = false;
+    bool m_isCovered = false;  ///< The cover of a world change is down.
     GameState m_gameState = GameState::InMenu;
     int m_currentLevelAdsWatchedToContinue = 0;
 };

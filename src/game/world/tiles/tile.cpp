@@ -5,11 +5,16 @@
 #include "engine/motion/tweens.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/services/rating_prompt.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/app/application_manager.h"
+#include "game/core/app/game_manager.h"
 #include "game/core/config/game_assets.h"
+#include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
 #include "game/presentation/sound/sound_manager.h"
+#include "game/world/currency/currency_transations.h"
+#include "game/world/currency/stack_manager.h"
 #include "game/world/tiles/conditions/unlock_condition.h"
 #include "game/world/tiles/pad/currency_tile_unlocker.h"
 #include "game/world/tiles/tilemap.h"
@@ -180,9 +185,26 @@ void Tile::Unlock(bool instant)
     onUnlock.Raise();
 }
 
-void Tile::CreditTileCurrency(bool) const
+void Tile::CreditTileCurrency(bool instant) const
 {
-    ApplicationManager::AddCurrency(Currency::Type::Tile, 1, FeedbackFlags::None);
+    constexpr Currency kOneTile{Currency::Type::Tile, 1};
+    const PlayerCharacter* player = GameManager::Player();
+    if (instant || !player || !player->m_characterInventory) {
+        ApplicationManager::AddCurrency(kOneTile.type, kOneTile.amount, FeedbackFlags::None);
+        return;
+    }
+    // The count rises when the token lands in the top bar.
+    const FollowingUtility stackPoint =
+        player->m_stackManager ? player->m_stackManager->GetFollowingUtility(kOneTile.type) : player->GetTransform();
+    CurrencyTransations::SendCurrencyOnce(ApplicationManager::Config().idleArcade.newTileCurrencyAnimation,
+                                          {.currencySent = kOneTile,
+                                           .currencyReceived = kOneTile,
+                                           .originTarget = GetTransform(),
+                                           .stackOriginTarget = GetTransform(),
+                                           .destinationTarget = player->GetTransform(),
+                                           .stackDestinationTarget = stackPoint,
+                                           .receiverInventory = player->m_characterInventory},
+                                          FeedbackFlags::None, FeedbackFlags::All);
 }
 
 void Tile::AppearAnimation()

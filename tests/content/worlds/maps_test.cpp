@@ -1,0 +1,106 @@
+#include "content/worlds/world_builder.h"
+#include "content/worlds/world_map.h"
+#include "engine/base/check.h"
+#include "game/world/tiles/tilemap_utilities.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Quillo::Content {
+namespace {
+
+using Kind = MapCondition::Kind;
+
+constexpr std::string_view kSmallWorld = R"(
+    spawn 0 0
+    helicopter 1 0
+    city "Brokelin" Brokelin 1
+    district a "Old Town" 10
+    ground _ Pavement
+    columns 0  1
+    row 0   _a _a
+)";
+
+WorldMap SmallWorld(std::string_view tiles)
+{
+    return WorldMap::Parse(fmt::format("{}{}", kSmallWorld, tiles), "small");
+}
+
+std::string ErrorOf(const std::function<void()>& load)
+{
+    try {
+        load();
+    } catch (const FatalError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+/// Across land only: a tile that no walk from the spawn tile reaches can never be loaded.
+std::set<std::pair<int, int>> Reachable(const WorldMap& map)
+{
+    std::set<std::pair<int, int>> reached{{map.spawn.x, map.spawn.y}};
+    std::vector<Int2> open{map.spawn};
+    while (!open.empty()) {
+        const Int2 tile = open.back();
+        open.pop_back();
+        for (const Int2& step : TilemapUtilities::kNeighbourSteps) {
+            const Int2 next = tile + step;
+            if (map.Find(next) && reached.insert({next.x, next.y}).second)
+                open.push_back(next);
+        }
+    }
+    return reached;
+}
+
+TEST(Maps, EveryTileOfAWorldIsReachedFromItsOpenSpawnTile)
+{
+    for (const WorldMap& map : WorldMaps()) {
+        EXPECT_TRUE(map.Find(map.spawn)->unlock.empty());
+        const std::set<std::pair<int, int>> reached = Reachable(map);
+        EXPECT_EQ(reached.size(), map.tiles.size());
+        EXPECT_TRUE(reached.contains({map.helicopter.x, map.helicopter.y}));
+    }
+}
+
+TEST(Maps, EachCityHasFiftyTilesAndTheWorldsUseEveryKindOfCondition)
+{
+    std::set<Kind> kinds;
+    bool hasOr = false;
+    bool hasCountOnItsTile = false;
+    for (const WorldMap& map : WorldMaps()) {
+        std::vector<int> tilesOfCity(map.cities.size());
+        for (const MapTile& tile : map.tiles) {
+            ++tilesOfCity[size_t(tile.city)];
+            for (const MapCondition& link : tile.unlock) {
+                kinds.insert(link.kind);
+                hasOr |= link.orNext;
+                hasCountOnItsTile |= link.kind == Kind::TileAmount && link.isShown;
+            }
+        }
+        EXPECT_EQ(map.cities.size(), 2u);
+        EXPECT_GE(std::ranges::min(tilesOfCity), 50);
+    }
+    EXPECT_EQ(kinds.size(), 9u);
+    EXPECT_TRUE(hasOr);
+    EXPECT_TRUE(hasCountOnItsTile);
+}
+
+TEST(Maps, AMisspeltPropOrTheClaimOfACityThatIsNotThereStopsTheLoad)
+{
+    const WorldMap misspelt = SmallWorld("tile 1 0 \n prop Lamps at 1 1");
+    EXPECT_EQ(ErrorOf([&] { MakeLevelAsset(misspelt); }).substr(0, 37), "small:10: expected one of Shop, House");
+    const WorldMap signed_ = SmallWorld("tile 1 0 \n prop Shop 2 \"DELI\" at 1 1");
+    EXPECT_EQ(ErrorOf([&] { MakeLevelAsset(signed_); }), "");
+
+    const WorldMap claims = SmallWorld("tile 1 0 \n unlock claimed 0 1 or claimed 1 0");
+    const std::vector<WorldMap> oneCity{SmallWorld("")};
+    EXPECT_EQ(ErrorOf([&] { claims.CheckClaims(oneCity, "small"); }),
+              "small: tile 1 0 waits for city 1 of world 0, which is not there");
+    const std::vector<WorldMap> twoWorlds{claims, SmallWorld("")};
+    EXPECT_EQ(ErrorOf([&] { SmallWorld("tile 1 0 \n unlock claimed 1 0").CheckClaims(twoWorlds, "small"); }), "");
+}
+
+}  // namespace
+}  // namespace Quillo::Content
