@@ -6,6 +6,7 @@
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
+#include "content/trade/trade_displays.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -51,6 +52,7 @@ void AddPlayerAndCameras(Object& root)
 void AddInterface(Object& root)
 {
     AddJoysticks(root);
+    AddTradeDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }

@@ -6,6 +6,7 @@
 #include "game/world/tiles/pad/currency_tile_unlocker.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
+#include "game/world/trade/trade_behaviour.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -16,8 +17,14 @@ Json DescribePad(CurrencyTileUnlocker& pad)
     return {{"type", At(kTypes, int(pad.GetCurrencyUnlockerType()))}, {"amount", pad.CurrentAmount()}};
 }
 
+Json DescribeTrader(TradeBehaviour& trader)
+{
+    return {{"trading", trader.TradeStatus() == TradeBehaviour::TradeState::Trading}};
+}
+
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<Collectible> kPickups("pickup");
+const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 
 Json OpenTiles(const Tilemap& tilemap)
 {
