@@ -4,6 +4,7 @@
 #include "content/people/cast.h"
 #include "content/people/person.h"
 #include "content/scenery/standing_place.h"
+#include "content/trade/loot_line.h"
 #include "content/trade/trade_displays.h"
 #include "content/worlds/feature.h"
 #include "engine/physics/collider.h"
@@ -30,23 +31,6 @@ constexpr Vec3 kZoneSize{2.4f, 2, 1.9f};
 constexpr Vec3 kDisplayZoneSize{7, 3, 7};
 constexpr Vec3 kDisplayPoint{0, 2.2f, 0.75f};
 constexpr Vec3 kNotificationOffset{0, 1.1f, 0};
-constexpr size_t kMostTrades = 3;
-
-const GameAssets::CurrencyAsset& AssetOf(Currency::Type type)
-{
-    return ApplicationManager::Assets().currencyAssetDictionary.At(type);
-}
-
-std::vector<Currency::Type> LootOf(const MapLine& line)
-{
-    std::vector<Currency::Type> loot = line.Enums<Currency::Type>();
-    if (loot.empty() || loot.size() > kMostTrades)
-        line.Reject("one to three kinds of loot");
-    for (const Currency::Type type : loot)
-        if (!IsLoot(type))
-            line.Reject("loot, not " + std::string(NameOf(type)));
-    return loot;
-}
 
 /// A market stall in the colour of the first loot it buys: a counter with the loot piled on it, a striped awning on
 /// posts, and a board on top that carries a big piece of each kind it buys.
@@ -115,7 +99,7 @@ const PersonModel& TraderFigure(size_t index)
 /// `trader Wallet Can at 2 -1 yaw 180`: a stall that buys those kinds of loot for cash.
 void BuildTrader(const FeatureSite& site)
 {
-    const std::vector<Currency::Type> loot = LootOf(site.line);
+    const std::vector<Currency::Type> loot = LootNamedBy(site.line);
     Object& root = site.object;
     const size_t figure = size_t(std::abs(site.tile.position.x * 7 + site.tile.position.y * 3));
 
@@ -152,7 +136,7 @@ void BuildTrader(const FeatureSite& site)
 
 std::optional<MapIcon> TraderIcon(const MapLine& line)
 {
-    const GameAssets::CurrencyAsset& asset = AssetOf(LootOf(line).front());
+    const GameAssets::CurrencyAsset& asset = AssetOf(LootNamedBy(line).front());
     return MapIcon{.kind = MapIcon::Kind::Trade,
                    .name = asset.name + " trader",
                    .icon = {asset.sprite, asset.outlineSprite},

@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/ui.h"
 #include "content/scenery/standing_place.h"
+#include "content/trade/loot_line.h"
 #include "content/worlds/feature.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,26 +32,9 @@ constexpr float kDoorRise = 2.1f;
 constexpr Vec3 kYardSize{3.0f, 2.0f, 2.0f};
 constexpr Vec3 kDisplayZoneSize{8, 3, 8};
 constexpr Vec3 kCrateSize{0.62f, 0.55f, 0.62f};
-constexpr size_t kMostCurrencies = 3;
 constexpr Color kShutter = Color::Hex(0xB4BFD0);
 constexpr Color kShutterRib = Color::Hex(0x8E9AB0);
 constexpr Color kHazard = kGold;
-
-const GameAssets::CurrencyAsset& AssetOf(Currency::Type type)
-{
-    return ApplicationManager::Assets().currencyAssetDictionary.At(type);
-}
-
-std::vector<Currency::Type> StockOf(const MapLine& line)
-{
-    std::vector<Currency::Type> stock = line.Enums<Currency::Type>();
-    if (stock.empty() || stock.size() > kMostCurrencies)
-        line.Reject("one to three kinds of loot");
-    for (const Currency::Type type : stock)
-        if (!IsLoot(type))
-            line.Reject("loot, not " + std::string(NameOf(type)));
-    return stock;
-}
 
 /// Brick walls round a wide doorway, a flat roof with a parapet and a vent, and a board over the door that shows a big
 /// piece of each kind of loot kept here.
@@ -166,7 +150,7 @@ Template<AUpgradableDisplay> WarehouseUpgradePicture() { return {"WarehouseUpgra
 /// `warehouse Wallet Can CreditCard at 0 -0.5`: a depot that keeps those kinds of loot and hires a worker for each.
 void BuildWarehouse(const FeatureSite& site)
 {
-    const std::vector<Currency::Type> stock = StockOf(site.line);
+    const std::vector<Currency::Type> stock = LootNamedBy(site.line);
     Object& root = site.object;
 
     Object& hall = root.AddChild("Hall");
@@ -214,7 +198,7 @@ void BuildWarehouse(const FeatureSite& site)
 
 std::optional<MapIcon> WarehouseIcon(const MapLine& line)
 {
-    const GameAssets::CurrencyAsset& asset = AssetOf(StockOf(line).front());
+    const GameAssets::CurrencyAsset& asset = AssetOf(LootNamedBy(line).front());
     return MapIcon{.kind = MapIcon::Kind::Warehouse,
                    .name = "Warehouse",
                    .icon = {asset.workerSprite, asset.workerOutlineSprite},

@@ -35,10 +35,15 @@ constexpr int kHiredWorkerLevel = 0;
 
 void WarehouseBehaviour::OnCreate()
 {
-    if (!m_doorTransform)
-        return;
-    m_doorLocalVal = m_doorTransform->Position().y;
-    m_inventory->onCurrencyChange.Add(this, &WarehouseBehaviour::RaiseAnyCurrencyChange);
+    if (m_doorTransform)
+        m_inventory->onCurrencyChange.Add(this, &WarehouseBehaviour::RaiseAnyCurrencyChange);
+}
+
+void WarehouseBehaviour::OnStart()
+{
+    // Once the world has put its tiles in place.
+    if (m_doorTransform)
+        m_doorLocalVal = m_doorTransform->LocalPosition().y;
 }
 
 void WarehouseBehaviour::OnDisable()

@@ -95,6 +95,7 @@ private:
     using Spends = Dictionary<Currency::Type, IncrementalSpend>;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
@@ -126,7 +127,7 @@ private:
     Tween m_doorTween;
     uint64_t m_maxLimit = 0;
     uint64_t m_actualCapacity = 0;
-    float m_doorLocalVal = 0;  ///< The door's closed height in the world.
+    float m_doorLocalVal = 0;  ///< The door's closed height over its parent.
     bool m_isInit = false;
 };
 

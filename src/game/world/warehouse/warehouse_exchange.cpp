@@ -104,7 +104,7 @@ void WarehouseBehaviour::MoveDoor(bool open)
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlaySound(open ? static_cast<const SoundInfo*>(SoundKeys::Sfx::OpenDoor) : SoundKeys::Sfx::CloseDoor,
                           options);
-    m_doorTween = Tweens::Move(m_doorTransform, Axis::Y, m_doorLocalVal + (open ? m_doorOffset : 0), kDoorTime);
+    m_doorTween = Tweens::LocalMove(m_doorTransform, Axis::Y, m_doorLocalVal + (open ? m_doorOffset : 0), kDoorTime);
 }
 
 Routine WarehouseBehaviour::ExchangeCR()
