@@ -1,5 +1,6 @@
 #include "content/boot/init_scene.h"
 
+#include "content/effects/scene_effects.h"
 #include "content/presentation/sound_manager_object.h"
 #include "content/scenery/outdoors.h"
 #include "content/tables/game_assets.h"
@@ -27,6 +28,7 @@ void AddApplication(Object& parent, GameConfig config)
     Camera& camera = AddGameCamera(object);
     application.m_mainCamera = camera;
     application.m_cameraBlender = camera.GetObject().Add<CameraBlender>();
+    DressMainCamera(camera);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include "content/boot/layer_matrix.h"
 #include "content/characters/player.h"
+#include "content/effects/scene_effects.h"
 #include "content/presentation/cameras.h"
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
+#include "content/screens/world_displays.h"
 #include "content/trade/trade_displays.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -17,7 +20,6 @@
 #include "game/core/app/touch_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/notifications/local_notification_manager.h"
-#include "game/presentation/effects/fx_manager.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 
 namespace Quillo::Content {
@@ -36,10 +38,11 @@ void AddManagers(Object& root)
     AddManager<ThemeManager>(root);
     AddManager<TouchManager>(root);
     AddManager<LocalNotificationManager>(root);
+    AddManager<BuffManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 
-void AddPresentation(Object& root) { AddManager<FXManager>(root); }
+void AddPresentation(Object& root) { AddSceneEffects(root); }
 
 void AddPlayerAndCameras(Object& root)
 {
@@ -52,6 +55,7 @@ void AddPlayerAndCameras(Object& root)
 void AddInterface(Object& root)
 {
     AddJoysticks(root);
+    AddWorldDisplays(root);
     AddTradeDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);

@@ -10,6 +10,7 @@
 #include "game/characters/character_animation.h"
 #include "game/core/layers.h"
 #include "game/presentation/sound/animation_event_callback.h"
+#include "game/ui/widgets/haptic_chooser.h"
 #include "game/world/currency/stack_manager.h"
 
 namespace Quillo::Content {
@@ -56,6 +57,8 @@ AnimationEventCallback& AddAnimationEvents(Object& root)
     auto& events = root.Add<AnimationEventCallback>();
     events.m_characterAudioSource = root.AddChild("Sounds").Add<AudioSource>();
     events.m_footstepPS = AddParticles(root.AddChild("Dust"), FootstepDust());
+    // Named by the clips whose blows are felt.
+    root.AddChild("BlowHaptic").Add<HapticChooser>().hapticType = HapticType::LightImpact;
     return events;
 }
 

@@ -1,5 +1,6 @@
 #include "content/characters/vehicle_models.h"
 
+#include "content/characters/rides/vehicle_skins.h"
 #include "content/kit/palette.h"
 
 namespace Quillo::Content {
@@ -75,6 +76,13 @@ VehicleDesign StreetBike()
 
 }  // namespace
 
-Dictionary<std::string, VehicleMaker> VehicleModels() { return {{"street_bike", StreetBike}}; }
+Dictionary<std::string, VehicleMaker> VehicleModels()
+{
+    return {
+        {"street_bike", StreetBike},        {"scooter", Rides::Scooter},      {"trike", Rides::Trike},
+        {"dirt_bike", Rides::DirtBike},     {"sport_bike", Rides::SportBike}, {"chopper", Rides::Chopper},
+        {"golden_bike", Rides::GoldenBike},
+    };
+}
 
 }  // namespace Quillo::Content

@@ -119,6 +119,19 @@ Model Signboard(std::string_view text, Vec2 size, Color board, Color frame)
     return sign;
 }
 
+Model FlowerBox(float width, Color box, int seed)
+{
+    constexpr Color kBlooms[] = {kDanger, kGold, kCard, Color::Hex(0xFF7FA8), Color::Hex(0xB994FF)};
+    Model flowers;
+    flowers.Box({width, 0.16f, 0.2f}, box, 0.03f).At(0, -0.08f, -0.1f);
+    flowers.Ellipsoid({width * 0.48f, 0.09f, 0.09f}, kLeaves, 6).At(0, 0.02f, -0.1f);
+    const int blooms = int(width / 0.15f);
+    for (int i = 0; i < blooms; ++i)
+        flowers.Sphere(0.075f, kBlooms[size_t(seed + i * 2) % std::size(kBlooms)], 5)
+            .At((float(i) + 0.5f) * width / float(blooms) - width / 2, 0.08f, -0.16f);
+    return flowers;
+}
+
 Model Bulbs(Vec2 size, float spacing)
 {
     const Int2 gaps = glm::max(Int2(size / spacing), Int2(1));

@@ -16,6 +16,8 @@ Model Door(Color frame, Color leaf);
 Model Awning(float width, Color color, float reach = 0.55f);
 /// A framed board with lettering. Centred.
 Model Signboard(std::string_view text, Vec2 size, Color board, Color frame);
+/// A box of flowers to hang below a sill, `width` wide, with its top at the origin.
+Model FlowerBox(float width, Color box, int seed);
 /// Glowing bulbs round a rectangle. Centred.
 Model Bulbs(Vec2 size, float spacing = 0.3f);
 

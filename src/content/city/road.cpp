@@ -12,7 +12,6 @@ constexpr float kHalf = kTileSize / 2;
 constexpr float kWalk = 1.5f;               ///< The width of a pavement.
 constexpr float kKerbLine = kHalf - kWalk;  ///< From the middle of the road.
 constexpr float kKerbWidth = 0.22f;
-constexpr float kRoadLevel = -0.07f;  ///< Low enough to show a kerb, and too little to see under a foot.
 constexpr float kPaintLevel = kRoadLevel + 2 * kCoat;
 constexpr float kLineWidth = 0.15f;
 
@@ -68,13 +67,6 @@ Model StreetCorner(const CityTheme& theme)
     return corner;
 }
 
-Model Crossing()
-{
-    Model crossing;
-    crossing.Quad({0.42f, 1.25f}, kMarking).At(-2.25f, kPaintLevel, kHalf - 0.75f).Repeat(7, {0.75f, 0, 0});
-    return crossing;
-}
-
 Model CenterLine(Color paint)
 {
     Model line;
@@ -111,6 +103,13 @@ void AddWear(Model& road, int seed)
 
 }  // namespace
 
+Model ZebraCrossing()
+{
+    Model crossing;
+    crossing.Quad({0.42f, 1.25f}, kMarking).At(-2.25f, kPaintLevel, 0).Repeat(7, {0.75f, 0, 0});
+    return crossing;
+}
+
 Model RoadModel(const CityTheme& theme, Sides joined, int seed)
 {
     const Color paint = theme.style == CityStyle::NewVork || theme.style == CityStyle::LasVagos ? kGold : kMarking;
@@ -123,7 +122,7 @@ Model RoadModel(const CityTheme& theme, Sides joined, int seed)
         if (!joined[side])
             piece.Add(Sidewalk(theme, joined[(side + 3) % 4], joinsNext, seed + int(side)));
         else if (isJunction)
-            piece.Add(Crossing());
+            piece.Add(ZebraCrossing()).At(0, 0, kHalf - 0.75f);
         else if (!isBend)
             piece.Add(CenterLine(paint));
         else if (joinsNext)

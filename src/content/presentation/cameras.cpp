@@ -2,7 +2,9 @@
 
 #include "content/scenery/outdoors.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/platform/screen.h"
 #include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/camera_resizers.h"
 
 namespace Quillo::Content {
 namespace {
@@ -37,6 +39,16 @@ void AddCamera(CameraManager& manager, const Framing& framing, Vec3 offset)
     manager.m_vCamList.push_back({framing.name, framing.isContextual, framing.type, camera});
 }
 
+/// Keeps the game's view as wide on every phone: a taller screen looks wider, a shorter one closer.
+void FitToScreen(VirtualCamera& camera)
+{
+    auto& fitter = camera.GetObject().Add<VCamera3DResizer>();
+    fitter.camera = camera;
+    fitter.targetFieldOfView = kCameraFieldOfView;
+    fitter.targetAspectRatio = {Screen::kWidth, Screen::kDefaultHeight};
+    fitter.largestResizeMode = fitter.narrowResizeMode = VCameraResizeMode::Zoom;
+}
+
 }  // namespace
 
 void AddCameras(Object& parent, Transform& followPoint)
@@ -47,6 +59,7 @@ void AddCameras(Object& parent, Transform& followPoint)
         manager.m_dynamicTarget = root.AddChild("DynamicTarget");
 
         AddCamera(manager, {.name = "Game", .type = Game, .pitch = kCameraPitch, .isContextual = true}, CameraOffset());
+        FitToScreen(*manager.m_vCamList.front().virtualCamera);
         for (const Framing& framing : kCloseUps)
             AddCamera(manager, framing, FromEuler({framing.pitch, 0, 0}) * Vec3(0, -framing.lift, -framing.distance));
 

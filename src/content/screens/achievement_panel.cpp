@@ -8,6 +8,7 @@ using namespace Scene::MainScene::UI;
 namespace {
 
 constexpr float kRowWidth = 900;
+constexpr float kUnderTopBar = 480;  ///< Canvas pixels from the top: the main counters stay in sight above the card.
 
 void BuildRow(Object& root)
 {
@@ -52,7 +53,8 @@ AchievementPanel& AddAchievementPanel(Object& layer)
     panel.m_rowTemplate = {"Achievement", BuildRow};
     panel.m_headerTemplate = {"Header", BuildHeader};
 
-    const Ui::Dialog dialog = AddOverlayCard(panel, "Achievements", Ui::kGold, Ui::Filling({50, 110, 50, 330}));
+    const Ui::Dialog dialog =
+        AddOverlayCard(panel, "Achievements", Ui::kGold, Ui::Filling({50, 110, 50, kUnderTopBar}));
     panel.m_closeBtn = Ui::AddCloseButton(dialog.card, "AchievementsCloseBtn");
     panel.achievementDisplayContainer =
         Ui::AddScrollList(dialog.body, "List", Ui::Filling(Insets::Sides(-12, 0))).m_content->GetObject();

@@ -1,10 +1,11 @@
 #include "content/screens/main_interface.h"
 
 #include "content/kit/ui.h"
+#include "content/screens/game_panel.h"
 #include "content/screens/overlay_panels.h"
 #include "content/screens/sort_order.h"
+#include "content/screens/top_bar.h"
 #include "content/screens/upgrade_popup.h"
-#include "game/ui/main_scene/game_panel.h"
 #include "game/ui/processing_popup.h"
 
 namespace Quillo::Content {
@@ -12,13 +13,6 @@ namespace Quillo::Content {
 using namespace Scene::MainScene::UI;
 
 namespace {
-
-GamePanel& AddGamePanel(Object& layer)
-{
-    auto& panel = Ui::AddNode(layer, "GamePanel").Add<GamePanel>();
-    Ui::AddContainer(panel, "Container");
-    return panel;
-}
 
 Label& AddFrameCounter(Object& canvas)
 {
@@ -41,6 +35,7 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panels.emplace_back(AddAchievementPanel(panels));
 
     ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
+    ui.m_topCanvases.emplace_back(AddTopBar(ui.m_topUiCanvasGroup->GetObject()));
 
     ui.m_popUpCanvasGroup = Ui::AddLayer(canvas, "Popups");
     Object& popups = ui.m_popUpCanvasGroup->GetObject();

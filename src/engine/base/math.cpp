@@ -10,20 +10,6 @@ float PositiveDegrees(float radians)
     return degrees < -1e-3f ? degrees + 360 : std::max(degrees, 0.0f);
 }
 
-struct HalfAngle {
-    float sine = 0;
-    float cosine = 1;
-};
-
-HalfAngle HalfAngleOf(float degrees)
-{
-    // Most turns are about one axis, and leave the other two angles at zero.
-    HalfAngle half;
-    if (degrees != 0)
-        sincosf(degrees * (kPi / 360), &half.sine, &half.cosine);
-    return half;
-}
-
 }  // namespace
 
 float Angle(Vec3 from, Vec3 to)
@@ -44,15 +30,6 @@ Quat AngleAxis(float degrees, Vec3 axis)
 {
     const Vec3 unit = Normalized(axis);
     return unit == Vec3(0) ? kNoRotation : glm::angleAxis(Radians(degrees), unit);
-}
-
-Quat FromEuler(Vec3 degrees)
-{
-    const auto [sx, cx] = HalfAngleOf(degrees.x);
-    const auto [sy, cy] = HalfAngleOf(degrees.y);
-    const auto [sz, cz] = HalfAngleOf(degrees.z);
-    return {cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
-            cy * cx * sz - sy * sx * cz};
 }
 
 Vec3 ToEuler(Quat rotation)

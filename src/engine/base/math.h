@@ -123,7 +123,22 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Rolls about z, then pitches about x, then yaws about y.
-Quat FromEuler(Vec3 degrees);
+///
+/// Inline: vectors that start at zero cannot be copied trivially, so a call would pass them through memory, and many
+/// objects turn every frame.
+inline Quat FromEuler(Vec3 degrees)
+{
+    // Most turns are about one axis, and leave the other two angles at zero.
+    float sx = 0, cx = 1, sy = 0, cy = 1, sz = 0, cz = 1;
+    if (degrees.x != 0)
+        sincosf(degrees.x * (kPi / 360), &sx, &cx);
+    if (degrees.y != 0)
+        sincosf(degrees.y * (kPi / 360), &sy, &cy);
+    if (degrees.z != 0)
+        sincosf(degrees.z * (kPi / 360), &sz, &cz);
+    return {cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+            cy * cx * sz - sy * sx * cz};
+}
 /// Each angle in 0..360.
 Vec3 ToEuler(Quat rotation);
 /// Turns z to `forward` and y as near to `up` as it can; no rotation for a zero `forward`.

@@ -18,9 +18,10 @@ CanvasSystem::CanvasSystem() : m_screenSize(Screen::Size())
     Input::Touches();
 }
 
-std::vector<Canvas*> CanvasSystem::CanvasesInDrawingOrder() const
+const std::vector<Canvas*>& CanvasSystem::CanvasesInDrawingOrder()
 {
-    std::vector<Canvas*> sorted;
+    std::vector<Canvas*>& sorted = m_drawingOrder;
+    sorted.clear();
     for (Canvas* canvas : m_canvases)
         sorted.insert(std::ranges::upper_bound(sorted, canvas->m_sortOrder, {}, &Canvas::m_sortOrder), canvas);
     return sorted;

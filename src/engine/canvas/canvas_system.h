@@ -19,7 +19,8 @@ public:
     void Add(LayoutGroup& layout) { m_layouts.push_back(&layout); }
     void Remove(LayoutGroup& layout) { std::erase(m_layouts, &layout); }
 
-    std::vector<Canvas*> CanvasesInDrawingOrder() const;
+    /// Valid until the next call. The walks through the canvases change nothing, so they can share one list.
+    const std::vector<Canvas*>& CanvasesInDrawingOrder();
     Painter& GetPainter() { return m_painter; }
 
     void Run(Phase phase) override;
@@ -29,6 +30,7 @@ private:
     void SettleLayouts();
 
     std::vector<Canvas*> m_canvases;
+    std::vector<Canvas*> m_drawingOrder;
     std::vector<LayoutGroup*> m_layouts;
     Vec2 m_screenSize;
     Painter m_painter;

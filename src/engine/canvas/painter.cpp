@@ -30,7 +30,7 @@ void Painter::Begin(OverlayList& list)
     m_screen = {{}, Screen::Size()};
     m_placement = {};
     m_batchMaterial = nullptr;
-    m_maskedMaterials.clear();
+    m_maskedCount = 0;
 }
 
 void Painter::Polygon(std::span<const OverlayVertex> corners, Brush brush, const Texture* texture)
@@ -65,7 +65,10 @@ void Painter::OpenBatch(const Material& material)
     m_batchClipRadius = m_placement.clipRadius;
 
     // The batch's rectangle does the cutting; only round corners need the shader.
-    Material& masked = m_maskedMaterials.emplace_back(material);
+    if (m_maskedCount == m_maskedMaterials.size())
+        m_maskedMaterials.emplace_back();
+    Material& masked = m_maskedMaterials[m_maskedCount++];
+    masked = material;
     masked.Set("u_maskRadius", m_batchClipRadius);
     if (m_batchClipRadius > 0)
         masked.Set("u_mask", Vec4(m_placement.clip.Center(), m_placement.clip.Size() * 0.5f));

@@ -45,7 +45,9 @@ private:
     Placement m_placement;
     const Material* m_batchMaterial = nullptr;  ///< As the graphic gave it.
     float m_batchClipRadius = 0;
+    /// The first `m_maskedCount` are this frame's. The others are kept, so that copying into them reuses their room.
     std::deque<Material> m_maskedMaterials;
+    size_t m_maskedCount = 0;
 };
 
 /// Bottom left, top left, top right, bottom right.

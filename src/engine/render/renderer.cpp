@@ -169,8 +169,10 @@ void Renderer::Passes::DrawInterface(const OverlayList& overlay)
 
 void Renderer::Passes::DevelopPortraits(const Texture* texture)
 {
+    // A lambda of one pointer fits inside the function, where a bound method would be allocated each frame.
     if (texture)
-        Portraits::Develop(texture, std::bind_front(&Passes::Photograph, this));
+        Portraits::Develop(texture,
+                           [this](MeshData model, const View& view) { return Photograph(std::move(model), view); });
 }
 
 std::vector<Color32> Renderer::Passes::Photograph(MeshData model, const View& view)

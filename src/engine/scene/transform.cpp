@@ -20,13 +20,6 @@ void Transform::SetForward(Vec3 direction, Vec3 up)
         SetRotation(LookRotation(direction, up));
 }
 
-void Transform::Rotate(Vec3 degrees)
-{
-    // A product of rotations is off unit length only by rounding, which one Newton step mends without a square root.
-    const float mend = 1.5f - 0.5f * glm::dot(m_localRotation, m_localRotation);
-    SetLocalRotation(m_localRotation * mend * FromEuler(degrees));
-}
-
 bool Transform::IsWithin(const Transform& ancestor) const
 {
     return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));

@@ -51,7 +51,13 @@ public:
     void SetForward(Vec3 direction, Vec3 up = kUp);
     void LookAt(Vec3 point, Vec3 up = kUp) { SetForward(point - Position(), up); }
     /// Turns about the object's own axes.
-    void Rotate(Vec3 degrees);
+    void Rotate(Vec3 degrees)
+    {
+        // A product of rotations is off unit length only by rounding, which one Newton step mends without a square
+        // root.
+        const float mend = 1.5f - 0.5f * glm::dot(m_localRotation, m_localRotation);
+        SetLocalRotation(m_localRotation * mend * FromEuler(degrees));
+    }
 
     Vec3 PointToWorld(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     Vec3 PointToLocal(Vec3 world) const { return PointToLocal(world, Vec3(0)); }

@@ -11,6 +11,8 @@ namespace {
 constexpr float kHalfTile = kTileSize / 2;
 /// Boats lie in the water beside their tile.
 constexpr std::string_view kAfloat[] = {"Tugboat", "Yacht", "Sailboat", "Buoy"};
+/// Awnings, signs and the crowns of trees may lean this far out over the edge of their tile.
+constexpr float kEaves = 0.5f;
 /// Terraced houses and railings may touch.
 constexpr float kTouch = 0.06f;
 /// Two storeys and their roof clutter; anything taller hides whoever walks behind it.
@@ -38,14 +40,16 @@ std::vector<Placed> ObstaclesOf(const WorldMap& map, const MapTile& tile)
 
 bool IsAfloat(const MapLine& line) { return std::ranges::count(kAfloat, line.name) > 0; }
 
-/// The first district of the first world: the streets that every new player walks.
+/// The streets that every new player walks: the first world's first 25 tiles in the order of their districts and of
+/// their prices within them, which is the order in which the map describes them.
 std::vector<const MapTile*> OpeningTiles()
 {
+    constexpr size_t kOpening = 25;
     std::vector<const MapTile*> tiles;
-    for (const MapTile& tile : WorldMaps().front().tiles) {
-        if (tile.district == 0)
-            tiles.push_back(&tile);
-    }
+    for (const MapTile& tile : WorldMaps().front().tiles)
+        tiles.push_back(&tile);
+    std::ranges::sort(tiles, {}, [](const MapTile* tile) { return std::pair(tile->district, tile->automaticPrice); });
+    tiles.resize(std::min(tiles.size(), kOpening));
     return tiles;
 }
 
@@ -67,18 +71,24 @@ TEST(Dressing, EveryPropBuildsInEveryCity)
 TEST(Dressing, OpeningStreetsAreFullAndPassable)
 {
     const WorldMap& map = WorldMaps().front();
-    ASSERT_GE(OpeningTiles().size(), 20u);
+    ASSERT_GE(OpeningTiles().size(), 25u);
     for (const MapTile* tile : OpeningTiles()) {
         const std::string where = fmt::format("tile {} {}", tile->position.x, tile->position.y);
         EXPECT_GE(tile->dressing.size(), 4u) << where << " is bare";
 
+        for (const MapLine& line : tile->dressing) {
+            Model model = PropOf(line, At(map.cities, tile->city).style);
+            const Bounds extent =
+                model.Whole().Extent().Transformed(Compose(line.position, AngleAxis(line.yaw, kUp), kOne));
+            const Vec3 reach = glm::max(glm::abs(extent.min), glm::abs(extent.max));
+            // Until its neighbour opens, anything beyond the tile's edge hangs over the water.
+            if (!IsAfloat(line))
+                EXPECT_LE(std::max(reach.x, reach.z), kHalfTile + kEaves) << line.source << " leaves its tile";
+        }
+
         const std::vector<Placed> obstacles = ObstaclesOf(map, *tile);
         for (size_t i = 0; i < obstacles.size(); ++i) {
             const Placed& each = obstacles[i];
-            const Vec3 reach = glm::max(glm::abs(each.bounds.min), glm::abs(each.bounds.max));
-            if (!IsAfloat(*each.line)) {
-                EXPECT_LE(std::max(reach.x, reach.z), kHalfTile + 0.05f) << each.line->source << " leaves its tile";
-            }
             if (each.bounds.max.y > kStreetHeight) {
                 EXPECT_EQ(map.Find(tile->position + Int2(0, 1)), nullptr)
                     << each.line->source << " hides the street behind it";

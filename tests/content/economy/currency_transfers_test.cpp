@@ -71,7 +71,6 @@ protected:
 
 TEST_F(Transfers, PiecesArePaidForAsTheyLeaveAndPaidOutAsTheyLand)
 {
-    AddPools();
     Inventory& seller = AddInventory();
     Inventory& bank = AddInventory({3, 0, 0});
     seller.SetCurrency(Type::Wallet, 100, FeedbackFlags::None);
@@ -97,13 +96,14 @@ TEST_F(Transfers, PiecesArePaidForAsTheyLeaveAndPaidOutAsTheyLand)
 
 TEST_F(Transfers, EachKindPaysOutWhenItsLastLegLands)
 {
-    AddPools();
-    // The game has no counters in its top bar yet, so icons land as they start.
-    const std::tuple<bool, CurrencyAnimation, double> cases[] = {
-        {false, WorldAndCharacter, 0.5}, {false, WorldAndCharacterStack, 0.5}, {false, WorldAndUI, 2.25},
-        {true, WorldAndCharacter, 1},    {true, CharacterStackAndUI, 2.75},    {true, WorldAndUI, 2.25},
+    // The seconds in the world, and the legs that an icon flies between the world and its counter.
+    const std::tuple<bool, CurrencyAnimation, double, int> cases[] = {
+        {false, WorldAndCharacter, 0.5, 0}, {false, WorldAndCharacterStack, 0.5, 0}, {false, WorldAndUI, 2.25, 1},
+        {true, WorldAndCharacter, 1, 0},    {true, CharacterStackAndUI, 2.75, 1},    {true, WorldAndUI, 2.25, 2},
     };
-    for (const auto& [isExchange, kind, seconds] : cases) {
+    const float iconLeg = CurrencyUISpawnerPool::Instance()->m_poolPrefab.Prototype().m_animationTime;
+    for (const auto& [isExchange, kind, worldSeconds, iconLegs] : cases) {
+        const double seconds = worldSeconds + iconLegs * iconLeg;
         Inventory& seller = AddInventory();
         Inventory& buyer = AddInventory({3, 0, 0});
         seller.SetCurrency(Type::Wallet, 12, FeedbackFlags::None);
@@ -131,18 +131,16 @@ TEST_F(Transfers, EachKindPaysOutWhenItsLastLegLands)
 
 TEST_F(Transfers, NothingIsLostOrMadeUnderAnyKind)
 {
-    AddPools();
     std::vector<Market> markets;
     for (const CurrencyAnimation kind : kKinds)
         markets.push_back(OpenMarket(kind));
-    RunFor(5);
+    RunFor(7);
     for (size_t i = 0; i < markets.size(); ++i)
         EXPECT_EQ(markets[i].Accounts(), kAllDone) << "kind " << int(kKinds[i]);
 }
 
 TEST_F(Transfers, SettlingLandsEverythingInTheAirExactlyOnce)
 {
-    AddPools();
     for (const double moment : {0.0, 0.3, 1.1, 2.6, 3.9}) {
         std::vector<Market> markets;
         for (const CurrencyAnimation kind : kKinds)
@@ -159,7 +157,6 @@ TEST_F(Transfers, SettlingLandsEverythingInTheAirExactlyOnce)
 
 TEST_F(Transfers, AWorldChangeOrGoingAwayLandsWhatIsInTheAir)
 {
-    AddPools();
     const Market changing = OpenMarket(CharacterStackAndUI);
     RunFor(0.5);
     GameManager::Instance()->GoToWorld(0, false);
@@ -177,7 +174,6 @@ TEST_F(Transfers, AWorldChangeOrGoingAwayLandsWhatIsInTheAir)
 
 TEST_F(Transfers, ThePlayerPaysNoMoreThanHeHasWhileOthersTakeFromHimToo)
 {
-    AddPools();
     Inventory& player = *GameManager::Player()->m_characterInventory;
     Inventory& bank = AddInventory();
     player.SetCurrency(Type::Wallet, 12, FeedbackFlags::None);
@@ -195,20 +191,19 @@ TEST_F(Transfers, ThePlayerPaysNoMoreThanHeHasWhileOthersTakeFromHimToo)
 
 TEST_F(Transfers, WithoutPiecesToShowEachLandsAsItLeaves)
 {
-    EXPECT_EQ(OpenMarket(WorldAndCharacter).Accounts(), kAllDone);
-
-    AddPools();
     Config().idleArcade.useDiegeticSign = false;
     const Market market = OpenMarket(WorldAndCharacterStack);
     // The first of ten pieces, and the whole of each single one.
     EXPECT_EQ(market.Accounts(), (std::array<uint64_t, 3>{3 + kLoot + 3 + kLoot, 3 + kLoot, (3 + kLoot) * kUnitPrice}));
     RunFor(1);
     EXPECT_EQ(market.Accounts(), kAllDone);
+
+    RemovePools();
+    EXPECT_EQ(OpenMarket(WorldAndCharacter).Accounts(), kAllDone);
 }
 
 TEST_F(Transfers, AnAmountSplitsIntoTenPiecesAtMostTheLargerFirst)
 {
-    AddPools();
     const std::pair<uint64_t, std::vector<uint64_t>> cases[] = {
         {0, {}},
         {7, std::vector<uint64_t>(7, 1)},
@@ -238,7 +233,6 @@ TEST_F(Transfers, AnAmountSplitsIntoTenPiecesAtMostTheLargerFirst)
 
 TEST_F(Transfers, APieceLandsWhereItsTargetIsAtTheEnd)
 {
-    AddPools();
     Object& target = Object::Create("Target");
     std::optional<Vec3> landing;
     CurrencySenderPool::Spawn(Type::Soft, 1, Vec3{}, target, {this, [&](Currency, Vec3 at) { landing = at; }});
@@ -251,7 +245,6 @@ TEST_F(Transfers, APieceLandsWhereItsTargetIsAtTheEnd)
 
 TEST_F(Transfers, APieceShowsWhatItCarries)
 {
-    AddPools();
     // Three currencies against twenty pieces: from the seventh round on, each piece carries another than before.
     constexpr std::array kTypes{Type::Wallet, Type::Soft, Type::Tire};
     for (int round = 0; round < 9; ++round) {
@@ -281,7 +274,6 @@ TEST_F(Transfers, APieceShowsWhatItCarries)
 
 TEST_F(Transfers, APieceThatEmptiesThePoolsOnLandingIsNotReturnedTwice)
 {
-    AddPools();
     const auto emptyPools = [](Currency, Vec3) { GameManager::hideAllPooledElements.Raise(); };
     CurrencySenderPool::Spawn(Type::Soft, 1, Vec3{}, Vec3{1, 0, 0}, {this, emptyPools});
     CurrencySenderPool::Spawn(Type::Soft, 1, Vec3{}, Vec3{1, 0, 0}, {});

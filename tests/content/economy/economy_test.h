@@ -11,19 +11,18 @@
 
 namespace Quillo {
 
-/// The real game, with the three pools of flying pieces, and inventories to send between.
+/// The real game, with its pools of flying pieces, and inventories to send between.
 class EconomyTest : public GameTest {
 protected:
     void SetUp() override { Start(); }
 
-    static void AddPools()
+    /// Takes away the game's own pools of flying pieces, for what must work without them.
+    void RemovePools()
     {
-        AddWorldPool<CurrencySenderPool, CurrencySender>();
-        AddWorldPool<CurrencySpawnerPool, CurrencySpawner>();
-        Object::Build("Icons", &FindInScene<Canvas>()->GetTransform(), [](Object& root) {
-            root.Add<CurrencyUISpawnerPool>().m_poolPrefab = Template<CurrencyUISpawner>(
-                "Icon", [](Object& icon) { icon.Add<CurrencyUISpawner>().m_image = icon.Add<Image>(); });
-        });
+        DestroyPool<CurrencySenderPool>();
+        DestroyPool<CurrencySpawnerPool>();
+        DestroyPool<CurrencyUISpawnerPool>();
+        Frames(1);
     }
 
     Inventory& AddInventory(Vec3 position = {})
@@ -34,22 +33,11 @@ protected:
     }
 
 private:
-    template <class Pool, class Piece>
-    static void AddWorldPool()
+    template <class Pool>
+    static void DestroyPool()
     {
-        // Its picture spans the whole of its texture.
-        static const MeshRef card = MakeMesh({.vertices = {{.position = {-0.25f, -0.25f, 0}, .uv = {0, 0}},
-                                                           {.position = {0.25f, -0.25f, 0}, .uv = {1, 0}},
-                                                           {.position = {0.25f, 0.25f, 0}, .uv = {1, 1}},
-                                                           {.position = {-0.25f, 0.25f, 0}, .uv = {0, 1}}},
-                                              .indices = {0, 1, 2, 0, 2, 3}});
-        Object::Build("Pieces", nullptr, [&](Object& root) {
-            root.Add<Pool>().m_poolPrefab = Template<Piece>("Piece", [](Object& piece) {
-                auto& renderer = piece.Add<MeshRenderer>();
-                renderer.m_mesh = card;
-                piece.Add<Piece>().m_renderer = renderer;
-            });
-        });
+        if (const auto pool = Pool::Instance())
+            pool->GetObject().Destroy();
     }
 };
 

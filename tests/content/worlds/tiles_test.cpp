@@ -1,6 +1,7 @@
 #include "content/worlds/world_test.h"
 #include "engine/canvas/world_text.h"
 #include "engine/navigation/nav_mesh.h"
+#include "game/world/level.h"
 #include "game/world/tiles/pad/unlock_condition_display.h"
 #include "game/world/tiles/tile_callbacks_methods.h"
 
@@ -176,6 +177,25 @@ TEST_F(Tiles, TheLowestPriceFollowsPaymentsAndOutlastsTheLastPad)
     Frames(3);
     EXPECT_FALSE(Datas().hasAvailablePriceCondition());
     EXPECT_GT(Datas().lowestTilePriceAvailable(), 0u);
+}
+
+TEST_F(Tiles, APickupVanishesOnceUnderThePlayerAndCountsItsKind)
+{
+    StartIn("tile 1 0 \n unlock free \n pickup Cash at 0 -1.5 \n pickup Key at 2 -1.5");
+    const Level& level = *GameManager::Instance()->GetLevel();
+    Do("walk 9 -1.5");
+    RunFor(0.5);
+    EXPECT_EQ(level.SoftCurrencyCollected(), ApplicationManager::Config().meta.softGainPerCollectible);
+    Do("expect world /places lacks {\"kind\":\"pickup\",\"position\":[9.0,0.0,-1.5]}");
+    Do("expect events /haptics contains \"LightImpact\"");
+
+    Do("walk 11 -1.5");
+    Do("walk 7 -1.5");
+    Do("walk 11 -1.5");
+    RunFor(1);
+    EXPECT_EQ(level.KeyCollected(), 1);
+    EXPECT_EQ(level.SoftCurrencyCollected(), ApplicationManager::Config().meta.softGainPerCollectible);
+    Do("expect world /places lacks {\"kind\":\"pickup\"}");
 }
 
 }  // namespace

@@ -87,12 +87,20 @@ TEST(Random, KeepsToItsRangesAndRepeatsForASeed)
     for (int i = 0; i < 1000; ++i) {
         ++drawn[random.Range(-1, 2)];
         EXPECT_LE(Length(random.InUnitSphere()), 1);
+        EXPECT_LE(Length(random.InUnitCircle()), 1);
     }
     EXPECT_EQ(drawn.size(), 3);
     EXPECT_EQ(drawn.rbegin()->first, 1);
     EXPECT_EQ(random.Range(4, 4), 4);
     EXPECT_EQ(RandomGenerator(5).Next(), RandomGenerator(5).Next());
     EXPECT_NE(RandomGenerator(5).Next(), RandomGenerator(6).Next());
+
+    std::vector<int> cards{1, 2, 3, 4, 5, 6}, again = cards;
+    RandomGenerator(7).Shuffle(cards);
+    RandomGenerator(7).Shuffle(again);
+    EXPECT_EQ(cards, again);
+    EXPECT_NE(cards, (std::vector{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(std::ranges::is_permutation(cards, std::vector{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(Curve, PassesThroughItsKeysAndNeverOvershoots)

@@ -141,6 +141,26 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBegan)
     EXPECT_TRUE(IsNear(m_object->LocalPosition(), {}));
 }
 
+TEST_F(TweenTest, AJumpArcsAndLandsAPauseHoldsItAndACurvePassesThroughItsKeys)
+{
+    const Tween jump = Tweens::LocalJump(m_object, {4, 0, 0}, 2, 2, 1);
+    RunFor(0.25);
+    EXPECT_TRUE(IsNear(m_object->LocalPosition(), {1, 2, 0}, 0.01f));
+    jump.Pause();
+    RunFor(1);
+    EXPECT_FALSE(jump.IsPlaying());
+    EXPECT_NEAR(X(), 1, 0.01f);
+    jump.Play();
+    RunFor(0.75);
+    EXPECT_EQ(m_object->LocalPosition(), Vec3(4, 0, 0));
+
+    SlideTo(10, 1).SetEase(Curve{{0, 0}, {0.5f, 1}, {1, 1}});
+    RunFor(0.5);
+    EXPECT_NEAR(X(), 10, 0.01f);
+    RunFor(0.25);
+    EXPECT_NEAR(X(), 10, 0.01f);
+}
+
 TEST_F(TweenTest, TypingKeepsCodePointsAndTagsWhole)
 {
     std::vector<std::string> shown;

@@ -49,6 +49,14 @@ Routine Nesting()
     *g_trace += "outer ";
 }
 
+Routine MakeAndLook()
+{
+    co_await NextFrame();
+    Object::Create("made").Add<Tracer>();
+    co_await NextFrame();
+    *g_trace += "resumed ";
+}
+
 using SceneTest = RuntimeTest;
 
 TEST_F(SceneTest, HooksRunInOrderParentsFirst)
@@ -152,6 +160,24 @@ TEST_F(SceneTest, RoutinesWaitOnTheirOwnClocks)
     EXPECT_EQ(TakeTrace(), "real3 ");
 }
 
+TEST_F(SceneTest, ALongFrameIsCappedAndAPhysicsStepSeesTheFixedStep)
+{
+    struct Clocks : Component {
+        void OnPhysicsStep() override { steps.push_back(Time::Delta()); }
+        void OnUpdate() override { frame = Time::Delta(); }
+        std::vector<float> steps;
+        float frame = 0;
+    };
+    auto& clocks = Spawn<Clocks>();
+    Time::SetScale(2);
+    m_runtime->Step(0.5);
+    EXPECT_EQ(clocks.frame, 2 * Time::kMaxFrameTime);
+    EXPECT_EQ(clocks.steps, std::vector(12, Time::FixedStep()));
+    m_runtime->Sleep(60);
+    EXPECT_NEAR(Time::Real(), 60.5, 1e-9);
+    EXPECT_NEAR(Time::Now(), 0.2, 1e-6);
+}
+
 TEST_F(SceneTest, ARoutineEndsForGoodWithItsNestedOnesWhenStoppedOrDeactivated)
 {
     auto& owner = Spawn<Bare>();
@@ -169,6 +195,13 @@ TEST_F(SceneTest, ARoutineEndsForGoodWithItsNestedOnesWhenStoppedOrDeactivated)
     owner.GetObject().SetActive(true);
     Frames(3);
     EXPECT_EQ(TakeTrace(), "inner1 self1 off1 late1 self2 off2 ");
+}
+
+TEST_F(SceneTest, WhatARoutineMakesHasStartedBeforeItResumes)
+{
+    Spawn<Bare>().StartRoutine(MakeAndLook());
+    Frames(2);
+    EXPECT_EQ(TakeTrace(), "made.create made.enable made.start made.late made.step made.update resumed made.late ");
 }
 
 TEST_F(SceneTest, ASceneLoadsOverFramesAndSparesWhatIsKept)
@@ -215,6 +248,24 @@ TEST_F(SceneTest, ATapWithinOneFrameStillShowsBothPhases)
     }
     Frames(1);
     EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(SceneTest, TwoFingersAndTheBackKeyAlwaysCountAndLettersOnlyWhenAllowed)
+{
+    for (int finger = 0; finger < 3; ++finger)
+        Input::FeedTouch(finger, TouchPhase::Began, {1, 1});
+    Input::FeedKey(Key('N'));
+    Input::FeedKey(Key::Back);
+    Frames(1);
+    EXPECT_EQ(Input::Touches().size(), 2);
+    EXPECT_FALSE(Input::WasPressed(Key('N')));
+    EXPECT_TRUE(Input::WasPressed(Key::Back));
+
+    Input::EnableLetterKeys(true);
+    Input::FeedKey(Key('N'));
+    Frames(1);
+    EXPECT_TRUE(Input::WasPressed(Key('N')));
+    EXPECT_FALSE(Input::WasPressed(Key::Back));
 }
 
 }  // namespace

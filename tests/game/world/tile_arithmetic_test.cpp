@@ -3,6 +3,7 @@
 #include "game/world/tiles/conditions/unlock_condition_save.h"
 #include "game/world/tiles/tilemap_config.h"
 #include "game/world/tiles/tilemap_utilities.h"
+#include "support/runtime_test.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,18 @@ TEST(TileCoordinates, AGridWithACornerOnTheOriginHasNoDoubleTile)
     const TilemapConfig grid{.tileSize = 2, .centerOnWorldZero = false};
     EXPECT_EQ(WorldPosToTilePos({0, 0, -0.1f}, &grid), Int2(0, -1));
     EXPECT_EQ(WorldPosToTilePosCenter({3.9f, 0, -2}, &grid), Vec3(3, 0, -1));
+}
+
+class TileSize : public RuntimeTest {};
+
+TEST_F(TileSize, ASizeThatIsNotAboveZeroIsOneAndAnError)
+{
+    for (const float size : {0.0f, -9.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        const TilemapConfig grid{.tileSize = size};
+        EXPECT_EQ(WorldPosToTilePos({2.4f, 0, -0.6f}, &grid), Int2(2, -1));
+        EXPECT_EQ(TilePosToWorldPos({2, 3}, &grid), Vec3(2, 0, 3));
+        EXPECT_EQ(TakeLog(Log::Level::Error).size(), 2u);
+    }
 }
 
 TEST(IncrementalSpend, RampsUpToTheSmallerAmountInFourSeconds)

@@ -12,8 +12,8 @@ constexpr float kGroundFloor = 2.5f;
 constexpr float kUpperFloor = 1.7f;
 constexpr float kBayWidth = 0.95f;
 
-/// What a building shows the street on its ground floor.
-enum class Front { Entrance, Stoop, Shop, CornerShop };
+/// What a building shows the street on its ground floor, unless it has a sign and so a shop there.
+enum class Front { Entrance, Stoop, CornerShop };
 
 struct Shell {
     Vec2 footprint;
@@ -28,20 +28,13 @@ struct Shell {
     }
 };
 
-void AddWindowRow(Model& wall, const Prop& prop, float width, int storey)
-{
-    const int bays = int(width / kBayWidth);
-    const float pitch = (width - 0.2f) / float(bays);
-    for (int bay = 0; bay < bays; ++bay) {
-        const bool isLit = Scatter(prop.variant, storey * 8 + bay) < 0.22f;
-        wall.Add(Facade::Window(prop.theme, prop.Accent(), isLit))
-            .At((float(bay) - float(bays - 1) / 2) * pitch, Shell::WindowHeight(storey), 0);
-    }
-}
+/// The side of a narrow front that holds the door; the other holds the windows.
+float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
+float BayOffset(float width) { return (width - 0.2f) / 4; }
 
 void AddShopFront(Model& wall, const Prop& prop, float width)
 {
-    const float side = prop.variant % 2 ? 1.0f : -1.0f;
+    const float side = DoorSide(prop);
     const Vec2 display{width - 1.6f, 1.15f};
     wall.Add(Facade::Door(prop.theme.trim, prop.Accent())).At(side * (width / 2 - 0.68f), 0, 0);
     wall.Block({display + Vec2(0.18f), 0.12f}, prop.theme.trim).At(-side * 0.55f, 1.1f, -0.04f).Without(kForward);
@@ -75,10 +68,6 @@ void AddEntrance(Model& wall, const Prop& prop, float width)
     wall.Add(Facade::Window(prop.theme, prop.Accent(), false)).Scale(0.9f).At(width / 3 + 0.02f, 1.35f, 0).MirrorX();
 }
 
-/// The side of a narrow front that holds the door; the other holds the windows.
-float DoorSide(const Prop& prop) { return prop.variant % 2 ? 1.0f : -1.0f; }
-float BayOffset(float width) { return (width - 0.2f) / 4; }
-
 /// A rowhouse's stoop climbs along its front to a door by one of its sides, and its lowest step reaches past that
 /// side. Terraces keep their stoops out of the middles of a tile's sides, where people stand to pay.
 struct Stoop {
@@ -89,22 +78,25 @@ struct Stoop {
     static constexpr int kSteps = 3;
     static constexpr float kDoorInset = 0.42f;  ///< From the door's middle to the side of the house.
 
-    /// The middle of the door, and the two ends of the flight, along the front.
+    /// Towards the door (1 for +x), then the middle of the door and the two ends of the flight along the front.
+    float side;
     float door;
     float top;
     float bottom;
 
-    Stoop(float side, float width)
-        : door(side * (width / 2 - kDoorInset)), top(door + side * kLanding / 2), bottom(top + side * kTread * kSteps)
+    Stoop(float doorSide, float width)
+        : side(doorSide),
+          door(side * (width / 2 - kDoorInset)),
+          top(door + side * kLanding / 2),
+          bottom(top + side * kTread * kSteps)
     {
     }
-    float Side() const { return bottom > top ? 1.0f : -1.0f; }
 };
 
 void AddStoop(Model& wall, const Prop& prop, float width)
 {
     const Stoop stoop(DoorSide(prop), width);
-    const float side = stoop.Side();
+    const float side = stoop.side;
     const float bay = -DoorSide(prop) * BayOffset(width);
     const Color stone = Lerp(prop.Wall(), prop.theme.trim, 0.4f);
 
@@ -150,10 +142,30 @@ Model CornerDisplay(const Prop& prop, const Shell& shell)
     return side;
 }
 
-/// Landings under the windows of one bay from `firstStorey` up, with a ladder from each down to the one below.
-void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, float width)
+/// Where a Brokelin building's fire escape runs: its landings from `firstStorey` up, across one bay.
+struct FireEscape {
+    int firstStorey;
+    float x;
+    float width;
+};
+
+std::optional<FireEscape> FireEscapeOf(const Prop& prop, const Shell& shell)
 {
-    for (int storey = firstStorey; storey < shell.storeys; ++storey) {
+    if (!prop.IsIn(CityStyle::Brokelin))
+        return std::nullopt;
+    if (shell.front == Front::Stoop)
+        return FireEscape{1, -DoorSide(prop) * BayOffset(shell.footprint.x), 1.1f};
+    if (shell.storeys > 2)
+        return FireEscape{2, 0, 2};
+    return std::nullopt;
+}
+
+/// Landings under the windows of one bay from `firstStorey` up, with a ladder from each down to the one below.
+void AddFireEscape(Model& wall, const Shell& shell, const FireEscape& escape)
+{
+    const float x = escape.x;
+    const float width = escape.width;
+    for (int storey = escape.firstStorey; storey < shell.storeys; ++storey) {
         const float floor = Shell::WindowHeight(storey) - 0.65f;
         const float half = width / 2;
         wall.Block({width, 0.06f, 0.42f}, kIron).At(x, floor, -0.22f);
@@ -165,7 +177,7 @@ void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, fl
         wall.Panel({0.04f, 0.45f}, kIron)
             .On(x - half + 0.02f, floor, -0.43f)
             .Repeat(bars, {(width - 0.04f) / float(bars - 1), 0, 0});
-        if (storey > firstStorey) {
+        if (storey > escape.firstStorey) {
             wall.Beam({x - half * 0.7f, floor, -0.25f}, {x + half * 0.5f, floor - kUpperFloor + 0.1f, -0.25f}, 0.09f,
                       kIron);
             continue;
@@ -174,6 +186,24 @@ void AddFireEscape(Model& wall, const Shell& shell, int firstStorey, float x, fl
         const float ladder = x + half - 0.12f;
         wall.Block({0.03f, 0.9f, 0.03f}, kIron).At(ladder - 0.1f, floor - 0.45f, -0.4f).Repeat(2, {0.2f, 0, 0});
         wall.Block({0.2f, 0.03f, 0.03f}, kIron).At(ladder, floor - 0.15f, -0.4f).Repeat(4, {0, -0.2f, 0});
+    }
+}
+
+/// Every other sill in Brokelin holds flowers (a rowhouse's over its door), but none that a fire escape covers.
+void AddWindowRow(Model& wall, const Prop& prop, const Shell& shell, int storey)
+{
+    const float width = shell.footprint.x;
+    const std::optional<FireEscape> escape = FireEscapeOf(prop, shell);
+    const int bays = int(width / kBayWidth);
+    const float pitch = (width - 0.2f) / float(bays);
+    for (int bay = 0; bay < bays; ++bay) {
+        const bool isLit = Scatter(prop.variant, storey * 8 + bay) < 0.22f;
+        const float x = (float(bay) - float(bays - 1) / 2) * pitch;
+        wall.Add(Facade::Window(prop.theme, prop.Accent(), isLit)).At(x, Shell::WindowHeight(storey), 0);
+        const bool isCovered = escape && storey >= escape->firstStorey && std::abs(x - escape->x) < escape->width / 2;
+        if (prop.IsIn(CityStyle::Brokelin) && !isCovered && (prop.variant + bay + storey) % 2 == 1)
+            wall.Add(Facade::FlowerBox(0.72f, prop.Accent(bay + 2).Shaded(0.85f), prop.variant + bay))
+                .At(x, Shell::WindowHeight(storey) - 0.62f, -0.05f);
     }
 }
 
@@ -187,15 +217,15 @@ void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
             wall.Panel({0.3f, 0.11f}, prop.Wall().Shaded(i % 2 ? 0.84f : 1.1f))
                 .At((Scatter(i, prop.variant) - 0.5f) * (width - 0.45f), 0.5f + Scatter(i, 77) * (height - 0.8f),
                     -0.004f - 0.0003f * float(i));
-        wall.Block({0.13f, 0.2f, 0.1f}, prop.theme.trim)
-            .At(-width * 0.42f, height - 0.13f, -0.05f)
+        // A cornice on brackets, whose shadow draws a line under the roof.
+        wall.Box({width + 0.16f, 0.16f, 0.3f}, prop.theme.trim, 0.03f).At(0, height - 0.08f, -0.12f);
+        wall.Block({0.12f, 0.26f, 0.18f}, prop.theme.trim.Shaded(0.92f))
+            .At(-width * 0.42f, height - 0.29f, -0.09f)
             .Without(kForward)
             .Without(kUp)
             .Repeat(7, {width * 0.14f, 0, 0});
-        if (shell.front == Front::Stoop)
-            AddFireEscape(wall, shell, 1, -DoorSide(prop) * BayOffset(width), 1.1f);
-        else if (shell.storeys > 2)
-            AddFireEscape(wall, shell, 2, 0, 2);
+        if (const std::optional<FireEscape> escape = FireEscapeOf(prop, shell))
+            AddFireEscape(wall, shell, *escape);
         break;
     case CityStyle::NewVork:
         wall.Block({0.2f, height, 0.14f}, prop.theme.trim)
@@ -246,7 +276,7 @@ void Raise(Prop& prop, const Shell& shell)
     else
         AddEntrance(front, prop, width);
     for (int storey = 1; storey < shell.storeys; ++storey)
-        AddWindowRow(front, prop, width, storey);
+        AddWindowRow(front, prop, shell, storey);
     AddOrnament(front, prop, shell);
     prop.Add(front).At(0, 0, -depth / 2);
     if (shell.front == Front::CornerShop) {
@@ -259,12 +289,14 @@ void Raise(Prop& prop, const Shell& shell)
     prop.Add(PlainWall(prop, shell, width)).Yaw(180).At(0, 0, depth / 2);
 
     const Color edge = prop.variant % 2 ? prop.theme.trim : Lerp(prop.Wall(), prop.theme.trim, 0.35f);
-    prop.Add(FlatRoof(shell.footprint, edge, Lerp(prop.theme.roof, prop.Wall(), 0.15f))).At(0, height, 0);
+    // Neighbours' roofs differ a little in shade, so that a terrace reads as houses from above.
+    const Color deck = Lerp(prop.theme.roof, prop.Wall(), 0.15f).Shaded(0.93f + 0.05f * float(prop.variant % 3));
+    prop.Add(FlatRoof(shell.footprint, edge, deck)).At(0, height, 0);
     prop.Add(RoofClutter(prop, shell.footprint)).At(0, height, 0);
     prop.Solid({width + 0.1f, height, depth + 0.1f});
     if (shell.front == Front::Stoop) {
         const Stoop stoop(DoorSide(prop), width);
-        const float back = stoop.door - stoop.Side() * Stoop::kLanding / 2;
+        const float back = stoop.door - stoop.side * Stoop::kLanding / 2;
         prop.Solid({std::abs(stoop.bottom - back), 1, Stoop::kDepth},
                    {(stoop.bottom + back) / 2, -(depth + Stoop::kDepth) / 2});
     }

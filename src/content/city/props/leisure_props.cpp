@@ -131,8 +131,8 @@ Model Hoop(Color paint)
     return hoop;
 }
 
-/// A half court, with its basket towards +x. It leaves the middles of the tile's sides clear for people who stand
-/// there to pay, so Brokelin's cage stands only at the corners.
+/// A half court, with its basket towards +x. An odd variant in Brokelin is caged: `prop Court 1`. The cage leaves the
+/// middles of the tile's sides clear for people who stand there to pay, so it stands only at the corners.
 void Court(Prop& prop)
 {
     constexpr float kBaseline = 2.5f;
@@ -156,9 +156,13 @@ void Court(Prop& prop)
     lines.Stroke(arc, kLine, kMarking);
     prop.Add(lines).At(0, 5 * kCoat, 0);
     prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
+    constexpr float kBall = 0.14f;
+    prop.Sphere(kBall, Color::Hex(0xFF8438), 8).At(0.6f, kBall, 1.3f);
+    prop.Torus(kBall, 0.012f, kRubber, 10, 3).Pitch(90).At(0.6f, kBall, 1.3f);
+    prop.Torus(kBall, 0.012f, kRubber, 10, 3).Roll(90).At(0.6f, kBall, 1.3f);
     prop.Post(0.12f, {kBaseline, 0});
 
-    if (prop.IsIn(CityStyle::Brokelin)) {
+    if (prop.IsIn(CityStyle::Brokelin) && prop.variant % 2 == 1) {
         constexpr float kCage = 4.1f;
         constexpr float kGate = 1.9f;
         constexpr float kArm = kCage - kGate;
@@ -195,6 +199,29 @@ void Chalk(Prop& prop)
         .At(1, 3 * kCoat, -0.6f);
 }
 
+/// A coin-operated telescope on a post, looking out over the water behind it.
+void Viewer(Prop& prop)
+{
+    const Color paint = prop.Accent(2);
+    prop.Lathe({{0.22f, 0}, {0.1f, 0.1f}, {0.07f, 0.9f}, {0.12f, 1}}, prop.theme.metal, 8);
+    prop.Capsule({0, 1.2f, -0.22f}, {0, 1.32f, 0.25f}, 0.17f, paint, 8);
+    prop.Cylinder(0.08f, 0.14f, kRubber, 8, kNoBevel).Pitch(-80).At(0.09f, 1.17f, -0.4f).MirrorX();
+    prop.Disc(0.13f, kGlass, 8).Pitch(80).At(0, 1.34f, 0.43f).Glow(0.4f);
+    prop.Block({0.3f, 0.14f, 0.24f}, prop.theme.metal).At(0, 1.02f, 0);
+    prop.Post(0.2f);
+}
+
+/// A ring buoy in its frame, by the water's edge.
+void Lifebuoy(Prop& prop)
+{
+    prop.Block({0.08f, 1.2f, 0.08f}, kWood).On(0.42f, 0, 0).NoBottom().MirrorX();
+    prop.Block({0.96f, 0.08f, 0.1f}, kWood).At(0, 1.16f, 0);
+    prop.Torus(0.3f, 0.09f, kCard, 12, 6).Pitch(90).At(0, 0.72f, -0.02f).PaintFaces([](Vec3 p) {
+        return int(Degrees(std::atan2(p.y - 0.72f, p.x) + kPi) / 45) % 2 ? kCard : kDanger;
+    });
+    prop.Solid({1, 1.2f, 0.2f});
+}
+
 /// A painted ring that marks a place for fights.
 void Arena(Prop& prop)
 {
@@ -208,9 +235,9 @@ void Arena(Prop& prop)
 }
 
 constexpr PropKind kKinds[] = {
-    {"Cafe", Cafe},   {"Stall", Stall},       {"Fountain", Fountain}, {"Pond", Pond},
-    {"Pool", Pool},   {"Loungers", Loungers}, {"Towel", Towel},       {"Surfboards", Surfboards},
-    {"Court", Court}, {"Arena", Arena},       {"Chalk", Chalk}};
+    {"Cafe", Cafe},         {"Stall", Stall},   {"Fountain", Fountain},     {"Pond", Pond},   {"Pool", Pool},
+    {"Loungers", Loungers}, {"Towel", Towel},   {"Surfboards", Surfboards}, {"Court", Court}, {"Arena", Arena},
+    {"Chalk", Chalk},       {"Viewer", Viewer}, {"Lifebuoy", Lifebuoy}};
 
 }  // namespace
 

@@ -151,9 +151,28 @@ void Rocks(Prop& prop)
     prop.Post(0.55f);
 }
 
+/// Fallen leaves strewn over the ground round a tree, in autumn's colours in Brokelin and in green elsewhere.
+void Leaves(Prop& prop)
+{
+    constexpr int kLeafCount = 16;
+    constexpr float kSpread = 1.4f;
+    const Outline leaf{{0, -0.1f}, {0.06f, -0.02f}, {0.04f, 0.07f}, {0, 0.11f}, {-0.04f, 0.07f}, {-0.06f, -0.02f}};
+    const auto [shade, light] = prop.IsIn(CityStyle::Brokelin) ? std::pair(Color::Hex(0xD9702E), Color::Hex(0xFFC14D))
+                                                               : std::pair(kLeaves, kSunnyLeaves);
+    for (int i = 0; i < kLeafCount; ++i) {
+        // Denser near the middle, as they fall.
+        const float distance = kSpread * std::sqrt(Scatter(prop.variant, 3 * i));
+        const float angle = 2 * kPi * Scatter(prop.variant, 3 * i + 1);
+        prop.Polygon(leaf, Lerp(shade, light, Scatter(prop.variant, 3 * i + 2)))
+            .Scale(1.6f)
+            .Yaw(Degrees(angle) * 3)
+            .At(std::cos(angle) * distance, 3 * kCoat + 0.0004f * float(i), std::sin(angle) * distance);
+    }
+}
+
 constexpr PropKind kKinds[] = {{"Tree", Tree},     {"Palm", Palm},       {"StreetTree", StreetTree}, {"Bush", Bush},
                                {"Hedge", Hedge},   {"Planter", Planter}, {"Flowers", Flowers},       {"Lawn", Lawn},
-                               {"Cactus", Cactus}, {"Rocks", Rocks}};
+                               {"Cactus", Cactus}, {"Rocks", Rocks},     {"Leaves", Leaves}};
 
 }  // namespace
 

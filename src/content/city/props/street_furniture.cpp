@@ -1,4 +1,5 @@
 #include "content/city/facade.h"
+#include "content/city/ground.h"
 #include "content/city/lettering.h"
 #include "content/city/prop.h"
 
@@ -162,7 +163,7 @@ void Billboard(Prop& prop)
     prop.Solid({2, 2, 0.3f}, {0, 0.1f});
 }
 
-/// Two street names on blades crossed at the top of a pole: `prop StreetSign 0 "KNOT ST"`.
+/// A street's name on two blades crossed at the top of a pole, 1.3 across: `prop StreetSign 0 "KNOT ST"`.
 void StreetSign(Prop& prop)
 {
     constexpr Color kBlade = Color::Hex(0x2F8F5B);
@@ -172,8 +173,8 @@ void StreetSign(Prop& prop)
     Model blade;
     blade.Box({1.3f, 0.3f, 0.05f}, kBlade, 0.02f);
     AddLettering(blade, name, {1.1f, 0.17f}, kCard).At(0, 0, -0.03f).Glow(0.3f);
-    prop.Add(blade).At(0.45f, 2.5f, 0);
-    prop.Add(blade).Yaw(90).At(0, 2.18f, 0.45f);
+    prop.Add(blade).At(0, 2.5f, 0);
+    prop.Add(blade).Yaw(90).At(0, 2.18f, 0);
     prop.Post(0.1f);
 }
 
@@ -198,6 +199,10 @@ void BikeRack(Prop& prop)
     prop.Solid({1.6f, 0.8f, 0.5f});
 }
 
+/// Stripes across a road between two tiles' crossings, for a road that runs along x: `prop Zebra yaw 90` for one
+/// along z.
+void Zebra(Prop& prop) { prop.Add(ZebraCrossing()).Yaw(90); }
+
 /// Brass posts and a velvet rope.
 void Rope(Prop& prop)
 {
@@ -215,7 +220,7 @@ constexpr PropKind kKinds[] = {{"Lamp", Lamp},         {"TrafficLight", TrafficL
                                {"Meter", Meter},       {"BusStop", BusStop},
                                {"Subway", Subway},     {"Billboard", Billboard},
                                {"Rope", Rope},         {"StreetSign", StreetSign},
-                               {"BikeRack", BikeRack}};
+                               {"BikeRack", BikeRack}, {"Zebra", Zebra}};
 
 }  // namespace
 

@@ -76,12 +76,15 @@ void Batcher::AddOpaque()
         (alike == open.end() ? OpenGroup() : *alike).items.push_back(&item);
     }
 
-    const std::span groups(m_groups.data(), m_groupCount);
-    std::ranges::sort(groups, {}, [](const Group& g) { return std::pair(g.items[0]->material->order, g.items[0]); });
+    m_opaqueOrder.clear();
+    for (Group& group : std::span(m_groups.data(), m_groupCount))
+        m_opaqueOrder.push_back(&group);
+    std::ranges::sort(m_opaqueOrder, {},
+                      [](const Group* g) { return std::pair(g->items[0]->material->order, g->items[0]); });
     m_batches.opaque.clear();
-    for (Group& group : groups) {
-        SortByMesh(group.items);
-        AddCalls(group.items, Pass::Color, m_batches.opaque);
+    for (Group* group : m_opaqueOrder) {
+        SortByMesh(group->items);
+        AddCalls(group->items, Pass::Color, m_batches.opaque);
     }
 }
 

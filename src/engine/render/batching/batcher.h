@@ -77,6 +77,8 @@ private:
     std::vector<const DrawItem*> m_toMerge;
     std::vector<Group> m_groups;  ///< Those past m_groupCount are kept for their memory.
     size_t m_groupCount = 0;
+    /// The opaque groups in drawing order. The groups stay where they are, and each keeps the room it needs.
+    std::vector<Group*> m_opaqueOrder;
 };
 
 }  // namespace Quillo

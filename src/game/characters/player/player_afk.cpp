@@ -6,6 +6,8 @@
 #include "game/characters/character_movement.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
+#include "game/ui/main_scene/achievement_panel.h"
+#include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/ui_popup.h"
 
 namespace Quillo {
@@ -15,6 +17,10 @@ void PlayerAFK::OnStart()
     GetObject().Get<CharacterMovement>().onCharacterMove.Add(this, &PlayerAFK::ResetAFKTimer);
     UI::AUIPopup::onPopupOpened.Add(this, &PlayerAFK::StopIncrement);
     UI::AUIPopup::onPopupClosed.Add(this, &PlayerAFK::RestartIncrement);
+    Scene::MainScene::UI::SettingsPanel::onSettingsPanelOpened.Add(this, &PlayerAFK::StopIncrement);
+    Scene::MainScene::UI::SettingsPanel::onSettingsPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
+    Scene::MainScene::UI::AchievementPanel::onAchievementPanelOpened.Add(this, &PlayerAFK::StopIncrement);
+    Scene::MainScene::UI::AchievementPanel::onAchievementPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
 }
 
 void PlayerAFK::OnUpdate()

@@ -174,12 +174,19 @@ void PlayerCharacterMovement::CorrectPosition()
 {
     if (!m_ready)
         return;
-    if (const Vec3 position = GetTransform().Position(); CanWalk(position)) {
+    const Vec3 position = GetTransform().Position();
+    if (CanWalk(position)) {
         m_lastValidPos = position;
-    } else {
-        GetTransform().SetPosition(m_lastValidPos);
-        m_rigidbody->SetVelocity({});
+        return;
     }
+    // The physics can nudge him a hair over an edge that he walks along. Putting him all the way back would undo his
+    // progress along it at every step, and hold him there for good; so he only comes back over the edge.
+    const Vec3 tile = TilemapUtilities::WorldPosToTilePosCenter(m_lastValidPos);
+    const float reach = Config().idleArcade.tilemapConfig.tileSize / kEdgeDivisor;
+    const Vec3 inside =
+        glm::clamp(position, tile - Vec3(reach, kInfinity, reach), tile + Vec3(reach, kInfinity, reach));
+    GetTransform().SetPosition(CanWalk(inside) ? inside : m_lastValidPos);
+    m_rigidbody->SetVelocity({});
 }
 
 void PlayerCharacterMovement::TurnTowards(Vec3 direction, float share)

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/time.h"
+#include "game/ui/main_scene/upgrades/upgrade_popup.h"
 
 namespace Quillo {
 namespace {
@@ -24,6 +25,9 @@ void CameraManager::OnStart()
     const VCam& game = m_vCamDictionary.At(CameraType::Game);
     m_targetFOV = game.fov;
     m_activeOffset = game.offset;
+
+    Scene::MainScene::UI::UpgradePopup::onUpgradePopupOpened.Add(this, &CameraManager::ShowZoomedInCamera);
+    Scene::MainScene::UI::UpgradePopup::onUpgradePopupClosed.Add(this, [] { ReturnToGameCamera(); });
 }
 
 void CameraManager::OnUpdate()
@@ -36,7 +40,8 @@ void CameraManager::OnUpdate()
         GlideBack();
     else
         UpdateDynamicPos();
-    m_showedCamera->m_fieldOfView = Lerp(m_showedCamera->m_fieldOfView, m_targetFOV, kLensEasing);
+    if (m_showedCamera)
+        m_showedCamera->m_fieldOfView = Lerp(m_showedCamera->m_fieldOfView, m_targetFOV, kLensEasing);
 }
 
 void CameraManager::ShowCamera(CameraType type, Transform* tfmToFollow)
@@ -88,7 +93,7 @@ float CameraManager::GetTargetFOV()
 {
     const CameraManager& self = *Instance();
     if (CurrentCamera() == CameraType::Custom)
-        return self.m_showedCamera->m_fieldOfView;
+        return self.m_showedCamera ? self.m_showedCamera->m_fieldOfView : self.m_targetFOV;
     return self.m_vCamDictionary.At(CurrentCamera()).fov * (*m_currentFOV == FOVType::Far ? kFarLens : 1);
 }
 

@@ -1,7 +1,9 @@
 #include "game/presentation/sound/audio_listener_manager.h"
 
 #include "engine/animation/constraints.h"
+#include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/config/game_config.h"
 
 namespace Quillo {
 
@@ -16,6 +18,11 @@ void AudioListenerManager::OnLateUpdate() { SetAudioListener(m_currentPositionTr
 
 // It follows its target instead of being its child, or it would be switched off and destroyed along with it.
 void AudioListenerManager::SetTransform() { GetTransform().SetPosition(m_currentPositionTraget->Position()); }
+
+void AudioListenerSetter::OnCreate()
+{
+    ApplicationManager::Config().WhenInitialized({this, &AudioListenerSetter::OnInit});
+}
 
 void AudioListenerSetter::OnInit()
 {

@@ -29,7 +29,7 @@ public:
     Handle<RotationConstraint> m_constraint;
 
 private:
-    void OnStart() override { OnInit(); }
+    void OnCreate() override;
     void OnInit();
 };
 

@@ -30,7 +30,7 @@ void UIFollower::UpdateFollow(bool instant)
 
 float UIFollower::Smooth(float current, std::optional<float>& last) const
 {
-    last = Lerp(last.value_or(current), current, m_lerpSpeed);
+    last = Lerp(last.value_or(current), current, Clamp01(m_lerpSpeed));
     return *last;
 }
 

@@ -2,18 +2,25 @@
 
 #include "engine/canvas/layout_group.h"
 #include "engine/scene/object.h"
+#include "game/characters/player/player_character.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/save/game_datas.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
+#include "game/world/currency/inventory.h"
+#include "game/world/tiles/tilemap.h"
 
 #include <fmt/format.h>
 
 namespace Quillo {
 namespace {
 
-bool IsOfThisWorld(Currency::Type /*type*/) { return GameManager::levelLoaded; }
+bool IsOfThisWorld(Currency::Type type)
+{
+    const Tilemap* tilemap = GameManager::CurrentTilemap();
+    return GameManager::levelLoaded && tilemap && Contains(tilemap->tilemapCurrencies, type);
+}
 
 }  // namespace
 
@@ -46,19 +53,25 @@ void MoneyTopCanvas::UpdateCurrencyDisplay(Currency::Type currencyType, uint64_t
 
 void MoneyTopCanvas::UpdateAllCurrencies()
 {
+    const PlayerCharacter* player = GameManager::Player();
+    Inventory* inventory = player ? player->m_characterInventory.Get() : nullptr;
+    if (!inventory)
+        return;
     for (const auto& [type, counter] : currencyCounterDictionary)
-        UpdateCurrencyDisplay(type, ApplicationManager::GetCurrency(type));
+        UpdateCurrencyDisplay(type, inventory->GetCurrency(type));
 }
 
 void MoneyTopCanvas::InitAfterLoading()
 {
     for (const auto& [type, asset] : ApplicationManager::Assets().currencyAssetDictionary) {
+        if (currencyCounterDictionary.Contains(type))
+            continue;
         if (CurrencyCounter* counter = IsLoot(type) ? MakeLootCounter(type) : TakeMainCounter(type)) {
-            counter->GetObject().SetName(fmt::format("{}_Currency_Counter", At(kCurrencyNames, int(type))));
             currencyCounterDictionary.Add(type, counter);
+            UpdateCurrencyDisplay(type, ApplicationManager::GetCurrency(type));
+            counter->GetObject().SetName(fmt::format("{}_Currency_Counter", At(kCurrencyNames, int(type))));
         }
     }
-    UpdateAllCurrencies();
     ApplicationManager::onCurrencyChange.Add(this, &MoneyTopCanvas::UpdateCurrencyDisplay);
     GameManager::onLevelLoaded.Add(this, &MoneyTopCanvas::UpdateAllCurrencies);
 
@@ -68,11 +81,13 @@ void MoneyTopCanvas::InitAfterLoading()
 
 CurrencyCounter* MoneyTopCanvas::TakeMainCounter(Currency::Type type)
 {
-    if (!HasIndex(m_leftCurrencyCounterArray, int(type)))
-        return nullptr;
-    CurrencyCounter& counter = *m_leftCurrencyCounterArray[size_t(type)];
-    counter.SetVisible(false, true);
-    return &counter;
+    CurrencyCounter* counter =
+        HasIndex(m_leftCurrencyCounterArray, int(type)) ? m_leftCurrencyCounterArray[size_t(type)].Get() : nullptr;
+    if (counter) {
+        counter->SetType(type);
+        counter->SetVisible(false, true);
+    }
+    return counter;
 }
 
 CurrencyCounter* MoneyTopCanvas::MakeLootCounter(Currency::Type type)

@@ -54,8 +54,12 @@ void GameUpgrade::InitUpgradableDisplay(const Template<AUpgradableDisplay>& disp
     if (m_upgradableDisplay) {
         m_upgradableDisplay->GetObject().SetActive(false);
         m_upgradableDisplay->GetObject().Destroy();
+        m_upgradableDisplay = {};
     }
     m_upgradable = upgradable;
+    // A place without pictures shows its lines without them.
+    if (!display)
+        return;
     m_upgradableDisplay = display.Instantiate(m_displayTFM);
     m_upgradableDisplay->Init(upgradable, index);
 }
@@ -72,7 +76,8 @@ void GameUpgrade::SetUpgradeProgress(int progress, bool canUpgrade)
 {
     SetCanClick(true);
     m_needToUnlock = progress < 0;
-    m_upgradableDisplay->ShowUnlockCache(m_needToUnlock);
+    if (m_upgradableDisplay)
+        m_upgradableDisplay->ShowUnlockCache(m_needToUnlock);
     if (m_needToUnlock)
         m_progressBar->GetObject().SetActive(true);
     else

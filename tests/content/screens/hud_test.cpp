@@ -1,0 +1,312 @@
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "game/activities/buffs/buff_manager.h"
+#include "game/characters/player/player_character.h"
+#include "game/core/app/game_manager.h"
+#include "game/ui/displays/health_bar.h"
+#include "game/ui/displays/interaction_displays.h"
+#include "game/ui/displays/speech_bubble.h"
+#include "game/ui/main_scene/buff_display.h"
+#include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/game_panel.h"
+#include "game/ui/top_bar/money_top_canvas.h"
+#include "game/ui/top_bar/ui_unlockable_content_display_changer.h"
+#include "game/ui/widgets/move_and_fade_rect_transform.h"
+#include "game/ui/widgets/push_button.h"
+#include "game/world/currency/flights/currency_ui_spawner.h"
+#include "game/world/tiles/tilemap.h"
+#include "support/game_test.h"
+
+namespace Quillo {
+namespace {
+
+using Scene::MainScene::UI::BuffDisplay;
+using Scene::MainScene::UI::GamePanel;
+using Mode = BuffManager::BuffMode;
+
+class Hud : public GameTest {
+protected:
+    static GamePanel& Panel() { return *FindInScene<GamePanel>(); }
+    static MoneyTopCanvas& TopBar() { return *MoneyTopCanvas::Instance(); }
+    static CityTransitionBanner& Banner() { return *Panel().m_cityTransition; }
+    static BuffManager& Buffs() { return *BuffManager::Instance(); }
+    static CurrencyCounter& Counter(Currency::Type type) { return *TopBar().CounterOf(type); }
+    static std::string CityShown() { return Banner().GetObject().IsActive() ? Banner().m_cityText->Text() : ""; }
+
+    static void Give(Currency::Type type, uint64_t amount)
+    {
+        ApplicationManager::SetCurrency(type, amount, FeedbackFlags::None);
+    }
+};
+
+TEST_F(Hud, AGrantedBuffRunsDownInItsSlotAndAGrantAgainExtendsIt)
+{
+    Start();
+    std::vector<std::string> heard;
+    BuffManager::onBuffStart.Add(
+        this, [&](BuffType type, bool autoUse) { heard.push_back(fmt::format("start {} {}", NameOf(type), autoUse)); });
+    BuffManager::onBuffUpdate.Add(
+        this, [&](BuffType type, bool) { heard.push_back(fmt::format("update {}", NameOf(type))); });
+    BuffManager::onBuffEnd.Add(this, [&](BuffType type) { heard.push_back(fmt::format("end {}", NameOf(type))); });
+
+    BuffDisplay& slot = *Panel().m_moneyBuffDisplay;
+    EXPECT_FALSE(slot.GetObject().IsActive());
+    Buffs().AddBuff(BuffType::Money, 120, 120, Mode::Additive);
+    RunFor(10);
+    Buffs().AddBuff(BuffType::Money, 120, 120, Mode::Additive);
+    const Buff& money = *BuffManager::GetBuffOfType(BuffType::Money);
+    EXPECT_EQ(money.duration, 240);
+    EXPECT_EQ(money.totalDuration, 120);
+    EXPECT_NEAR(money.remaingDuration, 230, 0.1);
+    EXPECT_TRUE(slot.GetObject().IsActive());
+    EXPECT_EQ(slot.TargetSize(), Vec2(slot.m_height));
+    RunFor(0.1);
+    // More time than the gauge stands for shows a full gauge.
+    EXPECT_EQ(slot.m_fillImgArray[0]->m_fill, 1);
+
+    Buffs().AddBuff(BuffType::Money, 60, 180, Mode::Set);
+    RunFor(30);
+    EXPECT_NEAR(slot.m_fillImgArray[0]->m_fill, 30.0f / 180, 0.01);
+    RunFor(31);
+    EXPECT_FALSE(BuffManager::HasBuffOfType(BuffType::Money));
+    EXPECT_EQ(slot.TargetSize().y, 0);
+    RunFor(0.3);
+    EXPECT_FALSE(slot.GetObject().IsActive());
+    EXPECT_EQ(heard, (std::vector<std::string>{"start Money true", "update Money", "update Money", "end Money"}));
+}
+
+TEST_F(Hud, ABuffThatRunsOutEndsWhileStillListedAndTicksNoMore)
+{
+    Start();
+    Buffs().AddBuff(BuffType::Task, 0.01f, 1, Mode::Set);
+    std::vector<std::string> heard;
+    BuffManager::onBuffTick.Add(this, [&](const Buff& buff) {
+        if (buff.buffType == BuffType::Task)
+            heard.push_back("tick");
+    });
+    BuffManager::onBuffEnd.Add(
+        this, [&](BuffType type) { heard.push_back(BuffManager::HasBuffOfType(type) ? "end, listed" : "end"); });
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end, listed"}));
+    EXPECT_FALSE(BuffManager::HasBuffOfType(BuffType::Task));
+}
+
+TEST_F(Hud, TheMotorbikeIsAFullSlotThatNeverEndsAndSlotsComeBackAfterARestart)
+{
+    Start();
+    BuffDisplay& speed = *Panel().m_speedBuffDisplay;
+    EXPECT_TRUE(speed.GetObject().IsActive());
+    EXPECT_EQ(speed.m_fillImgArray[0]->m_fill, 1);
+    Buffs().AddBuff(BuffType::Speed, 30, 30, Mode::Set);
+    EXPECT_TRUE(BuffManager::GetBuffOfType(BuffType::Speed)->unlockUnlimited);
+    EXPECT_EQ(BuffManager::GetBuffOfType(BuffType::Speed)->duration, 0);
+    Buffs().AddBuff(BuffType::Task, 100, 100, Mode::Set);
+    RunFor(1);
+
+    Do("relaunch");
+    Do("start");
+    EXPECT_EQ(Datas().currentBuffs.Count(), 2);
+    EXPECT_TRUE(Panel().m_speedBuffDisplay->GetObject().IsActive());
+    EXPECT_TRUE(Panel().m_taskBuffDisplay->GetObject().IsActive());
+    // No time passes while the game is closed.
+    EXPECT_GT(BuffManager::GetBuffOfType(BuffType::Task)->remaingDuration, 97);
+}
+
+TEST_F(Hud, ALootCounterShowsOnlyWhileItsWorldUsesItAndThePlayerHoldsSome)
+{
+    Start();
+    const MoveAndFadeRectTransform& column = *TopBar().m_LootParentMoveAndFade;
+    EXPECT_TRUE(Counter(Currency::Type::Soft).IsVisible());
+    EXPECT_FALSE(column.IsVisible());
+
+    Give(Currency::Type::Burger, 3);  // Loot of the other world.
+    EXPECT_FALSE(Counter(Currency::Type::Burger).IsVisible());
+    EXPECT_FALSE(column.IsVisible());
+
+    Give(Currency::Type::Wallet, 3);
+    EXPECT_TRUE(Counter(Currency::Type::Wallet).IsVisible());
+    EXPECT_EQ(Counter(Currency::Type::Wallet).CounterText(), "3");
+    EXPECT_TRUE(column.IsVisible());
+
+    TopBar().SetAllowLootVisible(false);
+    EXPECT_FALSE(column.IsVisible());
+    TopBar().SetAllowLootVisible(true);
+    EXPECT_TRUE(column.IsVisible());
+
+    Give(Currency::Type::Wallet, 0);
+    EXPECT_FALSE(Counter(Currency::Type::Wallet).IsVisible());
+    EXPECT_FALSE(column.IsVisible());
+    RunFor(0.5);
+    EXPECT_FALSE(Counter(Currency::Type::Wallet).GetObject().IsActive());
+
+    TopBar().SetVisible(false);
+    EXPECT_FALSE(Counter(Currency::Type::Soft).IsVisible());
+    TopBar().SetVisible(true);
+    EXPECT_TRUE(Counter(Currency::Type::Hard).IsVisible());
+}
+
+TEST_F(Hud, CountersShowAmountsThroughASingleFloatAndNeverWrap)
+{
+    Start();
+    const auto shown = [](uint64_t amount) {
+        Give(Currency::Type::Soft, amount);
+        return Counter(Currency::Type::Soft).CounterText();
+    };
+    EXPECT_EQ(shown(999), "999");
+    EXPECT_EQ(shown(1234), "1.23K");
+    // 999,999,999 is no float: the nearest is 1,000,000,000.
+    EXPECT_EQ(shown(999'999'999), "1B");
+    EXPECT_EQ(shown(UINT64_MAX), "18.4Qi");
+}
+
+TEST_F(Hud, TheCityBannerRestartsForEachCityAndGoesAway)
+{
+    Start();
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "NEW VORK");
+    RunFor(1);
+    Banner().ShowCityTransition("Brokelin", 1);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    EXPECT_EQ(Banner().m_maskImg->m_color, ApplicationManager::Assets().gangInfoArray[1].gangColor);
+    RunFor(1);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    RunFor(1.5);
+    EXPECT_EQ(CityShown(), "");
+
+    // A gang without an emblem has its band, with no logo.
+    ApplicationManager::Assets().gangInfoArray[2].gangIcon = {};
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "NEW VORK");
+    EXPECT_FALSE(Banner().m_gangLogoImg->GetObject().IsActive());
+
+    Do("expect-error gang 9 of Nowhere");
+    Banner().ShowCityTransition("Nowhere", 9);
+    EXPECT_EQ(CityShown(), "");
+}
+
+TEST_F(Hud, AClaimRefusesCityBannersUntilItEndsOrIsCutShort)
+{
+    Start();
+    Banner().OnClaimCurrentTerritory();
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    RunFor(1);
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    EXPECT_TRUE(Banner().m_claimedText->GetObject().IsActive());
+    RunFor(3);
+    EXPECT_EQ(CityShown(), "");
+    EXPECT_FALSE(Banner().IsLocked());
+
+    // Cut short, as when a panel covers the game.
+    Banner().OnClaimCurrentTerritory();
+    RunFor(1);
+    GamePanel& panel = Panel();
+    panel.GetObject().SetActive(false);
+    panel.GetObject().SetActive(true);
+    EXPECT_FALSE(Banner().IsLocked());
+    Banner().ShowCityTransition("New Vork", 2);
+    EXPECT_EQ(CityShown(), "NEW VORK");
+}
+
+TEST_F(Hud, EachHitFillsTheBossGaugeAndAFullOneClaimsTheCity)
+{
+    Start();
+    GamePanel& panel = Panel();
+    panel.ShowBossGauge();
+    EXPECT_TRUE(panel.m_tapTutoMoveAndFade->GetObject().IsActive());
+    panel.UpdateBossGauge(1, 4);
+    RunFor(0.4);
+    EXPECT_EQ(panel.m_tapFillGauge->m_fill, 0.25f);
+    EXPECT_EQ(panel.m_gaugeParent->GetTransform().LocalScale(), kOne);
+
+    panel.UpdateBossGauge(4, 4);
+    RunFor(0.35);
+    EXPECT_FALSE(panel.m_tapTutoMoveAndFade->IsVisible());
+    EXPECT_TRUE(panel.m_tapContainerMoveAndFade->IsVisible());
+    RunFor(1.5);
+    EXPECT_FALSE(panel.m_tapContainerMoveAndFade->IsVisible());
+    EXPECT_EQ(CityShown(), "");
+    RunFor(1.2);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+    EXPECT_TRUE(Banner().IsLocked());
+}
+
+TEST_F(Hud, AClaimNeedsTheCityOfThePlayersTile)
+{
+    Start();
+    Datas().playerTilePosition.Set({40, 40});
+    Do("expect-error city Index -1 not found");
+    Banner().OnClaimCurrentTerritory();
+    EXPECT_FALSE(Banner().GetObject().IsActive());
+    EXPECT_FALSE(Banner().IsLocked());
+}
+
+TEST_F(Hud, TheRideToggleShowsTheMotorbikeThatThePlayerHasOn)
+{
+    using enum UnlockableContentType;
+    Start();
+    const BuffDisplay& speed = *Panel().m_speedBuffDisplay;
+    const auto& changer = *speed.GetObject().FindInChildren<UIUnlockableContentDisplayChanger>();
+    Image& face = *speed.button->m_icons.front();
+    const UnlockableContent& bike = Datas().GetCurrentUnlockableContent(VEHICLE_SKIN);
+    EXPECT_EQ(changer.Content(), &bike);
+    EXPECT_EQ(face.m_sprite.uv.min, bike.icon.uv.min);
+
+    // Another kind of item leaves the bike, and draws it again.
+    face.m_sprite = {};
+    Datas().SetCurrentUnlockableContent(CHARACTER_SKIN, 1);
+    EXPECT_EQ(changer.Content(), &bike);
+    EXPECT_EQ(face.m_sprite.texture, bike.icon.texture);
+}
+
+TEST_F(Hud, CashFromTheWorldFliesToItsCounterAndShowsIt)
+{
+    Start();
+    Give(Currency::Type::Wallet, 0);
+    std::vector<Currency> landed;
+    CurrencyUISpawnerPool::Spawn(Currency::Type::Wallet, 5, GameManager::Player()->GetTransform().Position(), false,
+                                 ScreenLanding::Unowned([&](Currency currency) { landed.push_back(currency); }));
+    CurrencyCounter& wallets = Counter(Currency::Type::Wallet);
+    EXPECT_TRUE(wallets.GetObject().IsActive());  // Made visible at once, for the icon to land on.
+
+    const CurrencyUISpawner& icon = *CurrencyUISpawnerPool::Instance()->ActiveElements().front();
+    const Vec2 start = *IndicatorsUtilities::WorldToUI(GameManager::Player()->GetTransform().Position());
+    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), start), 10);
+    RunFor(0.95);
+    const Vec2 target(wallets.CurrencyIcon().GetTransform().Position());
+    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), target), 60);
+    RunFor(0.2);
+    EXPECT_EQ(landed.size(), 1u);
+}
+
+TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)
+{
+    Start();
+    Transform& player = GameManager::Player()->GetTransform();
+    SpeechBubble& bubble = *SpeechBubblePool::Take();
+    bubble.Init(&player);
+    bubble.SetText("", "Hey boss!", 0.5f, 0);
+    bubble.Show();
+    BuyAllDisplay& tag = *BuyAllDisplayPool::Take();
+    tag.Init(&GameManager::CurrentTilemap()->GetTransform());
+    tag.RefreshTextDisplay({Currency::Type::Soft, 0});
+    tag.Show();
+    HealthBar& health = *HealthBarDisplayPool::Take();
+    health.Init(&player, 10, false);
+    health.Enable();
+    health.RemoveHealth(4);
+    RunFor(0.6);
+
+    EXPECT_EQ(bubble.GetText(), "Hey boss!");
+    const Vec3 head = player.Position() + bubble.m_uiFollower->m_worldOffset;
+    EXPECT_LT(Distance(Vec2(bubble.GetTransform().Position()), *IndicatorsUtilities::WorldToUI(head)), 0.5f);
+    EXPECT_EQ(tag.m_currencyDisplay->m_currencyText->Text(), "FREE");
+    EXPECT_NEAR(health.m_healthGauge->m_fill, 0.6f, 1e-6);
+
+    GameManager::hideAllPooledElements.Raise();
+    EXPECT_FALSE(bubble.GetObject().IsActive());
+    EXPECT_FALSE(SpeechBubblePool::Instance()->IsHandedOut(&bubble));
+}
+
+}  // namespace
+}  // namespace Quillo
