@@ -1,7 +1,11 @@
 #include "engine/scene/object.h"
+#include "game/characters/player/player_character.h"
+#include "game/characters/player/player_character_movement.h"
 #include "game/characters/worker/worker_character.h"
 #include "game/core/app/application_manager.h"
+#include "game/core/app/game_manager.h"
 #include "game/core/save/game_datas.h"
+#include "game/ui/displays/speech_bubble.h"
 #include "game/ui/displays/transform_tween_anim.h"
 #include "game/world/currency/inventory.h"
 #include "game/world/tiles/tilemap_utilities.h"
@@ -121,6 +125,26 @@ TEST_F(Warehouse, ThePlayerCollectsTheStockThroughTheOpenDoorAndTheCratesShowWha
     RunFor(0.8);
     EXPECT_NEAR(Depot().m_doorTransform->LocalPosition().y, closed, 0.01);
     Do(R"(expect events /sounds contains "CloseDoor")");
+}
+
+TEST_F(Warehouse, AWorkerTellsThePlayerNearHimWhenTheWarehouseIsFullOrHeHasHadNothingToDo)
+{
+    Depot().Upgrade(Line(Type::Wallet));
+    WorkerCharacter& worker = *Depot().WorkerOf(Type::Wallet);
+    ASSERT_NE(worker.m_speechBubble, nullptr);
+    SpeechBubble& bubble = *worker.m_speechBubble;
+    RunFor(0.5);
+    // With nobody near he keeps quiet, however long he waits.
+    EXPECT_FALSE(bubble.m_transformTweenAnim->Shown());
+
+    GameManager::Player()->Movement().Teleport(worker.GetTransform().Position() + Vec3(1, 0, 0), false);
+    RunFor(2.5);
+    EXPECT_TRUE(bubble.m_transformTweenAnim->Shown());
+    EXPECT_EQ(bubble.GetText(), "Hey boss!\nI have no task to do.");
+
+    Depot().inventory().SetCurrency(Type::Wallet, Limit(Type::Wallet), FeedbackFlags::None);
+    RunFor(1.2);
+    EXPECT_EQ(bubble.GetText(), "Hey boss!\nWarehouse is full...");
 }
 
 TEST(OfflineRate, AveragesTheCyclesOfTheStationsAndTheirRewards)
