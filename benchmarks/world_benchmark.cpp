@@ -3,10 +3,12 @@
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/game_manager.h"
+#include "game/world/warehouse/warehouse_behaviour.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 
@@ -77,7 +79,34 @@ void WorldViews(benchmark::State& state)
     driver.Do("quit");
 }
 
+/// A step of the game round the player with a whole world open and every warehouse's workers hired and about their
+/// work: the median of the steps timed, in milliseconds.
+void WorldStepWithEveryWorker(benchmark::State& state)
+{
+    const int world = int(state.range(0));
+    Drive::Driver driver;
+    OpenWholeWorld(driver, world);
+    driver.Do("start");
+    int workers = 0;
+    for (WarehouseBehaviour* warehouse : FindAllInScene<WarehouseBehaviour>()) {
+        while (warehouse->CanAddWorker())
+            warehouse->AddWorker(1);
+        workers += warehouse->currentWorkerAmount();
+    }
+    Drive::Phone& phone = driver.GetPhone();
+    phone.Wait(kSettleTime);
+    phone.m_stepTimes.clear();
+    for (auto _ : state)
+        phone.Step(1);
+    std::vector<float> steps = phone.m_stepTimes;
+    std::ranges::nth_element(steps, steps.begin() + ptrdiff_t(steps.size() / 2));
+    state.counters["medianStepMs"] = steps.empty() ? 0 : steps[steps.size() / 2];
+    state.counters["workers"] = workers;
+    driver.Do("quit");
+}
+
 BENCHMARK(WorldStart)->DenseRange(0, 1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldStepWithEveryWorker)->DenseRange(0, 1)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldViews)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

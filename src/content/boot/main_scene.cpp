@@ -9,6 +9,7 @@
 #include "content/screens/main_interface.h"
 #include "content/screens/world_displays.h"
 #include "content/stations/task_sign.h"
+#include "content/trade/trade_displays.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
@@ -57,6 +58,7 @@ void AddInterface(Object& root)
     AddJoysticks(root);
     AddWorldDisplays(root);
     AddTaskDisplays(root);
+    AddTradeDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }

@@ -3,6 +3,7 @@
 #include "content/items/collectibles.h"
 #include "content/items/loot.h"
 #include "content/kit/ui_frames.h"
+#include "content/warehouse/worker.h"
 #include "engine/base/data.h"
 #include "engine/canvas/floating_number.h"
 #include "engine/render/mesh_renderer.h"
@@ -47,6 +48,7 @@ GameAssets::CurrencyAsset ReadCurrency(Currency::Type type, const Data& entry)
         currency.workerName = entry["worker"].As<std::string>();
         currency.workerSprite = worker.sprite;
         currency.workerOutlineSprite = worker.outline;
+        currency.workerPrefab = WorkerTemplate(type);
     }
     return currency;
 }

@@ -1,12 +1,16 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/worker/worker_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/world/currency/inventory.h"
 #include "game/world/pickups/collectible.h"
 #include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/pad/currency_tile_unlocker.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
+#include "game/world/trade/trade_behaviour.h"
+#include "game/world/warehouse/warehouse_behaviour.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -26,9 +30,30 @@ Json DescribeStation(TaskBehaviour& station)
             {"stand", Places::Whereabouts(*station.aiTransformTarget())["position"]}};
 }
 
+Json DescribeTrader(TradeBehaviour& trader)
+{
+    return {{"trading", trader.TradeStatus() == TradeBehaviour::TradeState::Trading}};
+}
+
+Json DescribeWarehouse(WarehouseBehaviour& warehouse)
+{
+    Json stock = Json::object();
+    for (const Currency::Type currency : warehouse.acceptedCurrencies)
+        stock[std::string(NameOf(currency))] = warehouse.inventory().GetCurrency(currency);
+    return {{"stock", stock}, {"workers", warehouse.currentWorkerAmount()}};
+}
+
+Json DescribeWorker(WorkerCharacter& worker)
+{
+    return {{"currency", NameOf(worker.workerCurrency())}, {"level", worker.level}};
+}
+
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
+const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
+const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
+const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);
 
 Json OpenTiles(const Tilemap& tilemap)
 {

@@ -86,6 +86,8 @@ public:
     void Save();
     /// Puts the record into the saved state, which takes it to the file with its next write.
     void ApplySave() const;
+    /// The part of the record that its warehouse writes before applying it.
+    TileSave& WarehouseRecord() { return m_saveData; }
 
 protected:
     virtual void OnAppeared();

@@ -4,6 +4,7 @@
 #include "game/world/tiles/conditions/saved_chain.h"
 #include "game/world/tiles/conditions/unlock_condition.h"
 #include "game/world/tiles/tile.h"
+#include "game/world/warehouse/warehouse_behaviour.h"
 
 namespace Quillo {
 namespace {
@@ -25,6 +26,8 @@ void Tile::Load()
 
     if (const TileSave* record = FindRecord(position))
         Restore(*record);
+    if (m_linkedWarehouse)
+        m_linkedWarehouse->LoadFrom(*this, m_saveData);
     if (CheckUnlockConditions())
         Unlock(true);
     LoadSurroundingTiles();

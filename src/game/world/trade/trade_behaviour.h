@@ -57,25 +57,30 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void Init();
     void InitDisplays();
-    void OnCurrencyChange();
+    void OnCurrencyChange(Currency::Type type, uint64_t amount);
     bool PlayerHasSomethingToSell() const;
     Routine FirstSellCR();
+    /// Each batch starts at a hundredth of what the player holds.
     void StartRun();
     void StopRun();
+    void GrowBatches();
     void Sell(const Quillo::Trade& trade, uint64_t batch) const;
 
     Handle<TradeConditionDisplay> m_tradeConditionDisplay;
     Handle<CurrencyDisplay> m_notificationDisplay;
     std::vector<uint64_t> m_currenciesToConsume;  ///< The next batch of each trade.
     double m_lastTime = -kInfinity;               ///< Game time of the last batch.
+    RoutineHandle m_firstSell;
     TradeState m_tradeStatus = TradeState::WaitingForTrade;
     bool m_isTriggered = false;
+    bool m_isInert = true;  ///< Until it is set up with something to buy.
 };
 
 }  // namespace Quillo

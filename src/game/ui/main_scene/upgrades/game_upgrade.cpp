@@ -56,6 +56,7 @@ void GameUpgrade::InitUpgradableDisplay(const Template<AUpgradableDisplay>& disp
     if (m_upgradableDisplay) {
         m_upgradableDisplay->GetObject().SetActive(false);
         m_upgradableDisplay->GetObject().Destroy();
+        m_upgradableDisplay = {};
     }
     m_upgradable = upgradable;
     if (!display) {
