@@ -25,8 +25,7 @@ void TradeConditionDisplay::Init(std::span<const Trade> tradeList, Transform* tr
     m_uiFollower->transformToFollow = traderTransform;
     if (!name.empty())
         GetObject().SetName("TradeConditionDisplay_" + std::string(name));
-    while (m_tradeDisplayList.size() < tradeList.size())
-        m_tradeDisplayList.push_back(&m_tradeDisplayPrefab.Instantiate(m_tradeDisplaysRectTFM));
+    AddRows(tradeList.size());
     m_rowCount = tradeList.size();
     for (size_t i = 0; i < m_tradeDisplayList.size(); ++i) {
         TradeDisplay& row = *m_tradeDisplayList[i];
@@ -36,6 +35,17 @@ void TradeConditionDisplay::Init(std::span<const Trade> tradeList, Transform* tr
             row.Init({trade.baseCurrencyType, 0},
                      {trade.currencyGivenType, GetItemPriceFromDatas(trade.baseCurrencyType)});
         }
+    }
+}
+
+void TradeConditionDisplay::OnCreate() { AddRows(kMostTrades); }
+
+void TradeConditionDisplay::AddRows(size_t count)
+{
+    while (m_tradeDisplayList.size() < count) {
+        TradeDisplay& row = m_tradeDisplayPrefab.Instantiate(m_tradeDisplaysRectTFM);
+        row.GetObject().SetActive(false);
+        m_tradeDisplayList.push_back(&row);
     }
 }
 

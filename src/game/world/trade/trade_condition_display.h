@@ -39,6 +39,12 @@ public:
     int RowCount() const { return int(m_rowCount); }
 
 private:
+    /// A trader buys three kinds at most; a display makes their rows at once, so that none is made in play.
+    static constexpr size_t kMostTrades = 3;
+
+    void OnCreate() override;
+    void AddRows(size_t count);
+
     std::vector<Handle<TradeDisplay>> m_tradeDisplayList;  ///< Made as needed, and kept.
     size_t m_rowCount = 0;
 };
