@@ -10,7 +10,7 @@ namespace Quillo::Content {
 namespace {
 
 constexpr Vec2 kRowSize{330, 84};
-constexpr float kAboveTrader = 1.2f;  ///< Units above the trader's head point, before projection.
+constexpr float kAboveTrader = 0.2f;  ///< Units above the trader's head point, before projection.
 
 /// An outlined icon with an optional amount beside it.
 CurrencyDisplay& AddCurrency(Object& parent, std::string name, const Ui::Spot& spot, float height)
