@@ -277,7 +277,8 @@ TEST_F(Hud, CashFromTheWorldFliesToItsCounterAndShowsIt)
     EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), start), 10);
     RunFor(0.95);
     const Vec2 target(wallets.CurrencyIcon().GetTransform().Position());
-    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), target), 60);
+    // Nearly all of the way is flown, however far the counter stands from the player.
+    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), target), 0.15f * Distance(start, target));
     RunFor(0.2);
     EXPECT_EQ(landed.size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include "game/characters/character_animation.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/skins/character_skin.h"
+#include "game/characters/vehicles/vehicle.h"
 #include "game/world/tasks/task_behaviour.h"
 
 namespace Quillo {
@@ -131,11 +132,24 @@ TEST_F(TaskAnimationTest, AShakenVictimLetsGoOfTheRobbersHandsAtTheEnd)
     StepIn();
     RunFor(0.5);
     const CharacterSkin& skin = *Player().characterSkin;
+    const Vehicle& bike = *Player().GetVehicle();
     EXPECT_TRUE(skin.hasIK);
-    EXPECT_TRUE(skin.leftHandtarget && skin.rightHandTarget);
+    ASSERT_TRUE(skin.leftHandtarget && skin.rightHandTarget);
+    // Getting off the motorbike for the task leaves his hands on the victim, not on its grips.
+    EXPECT_NE(skin.leftHandtarget.Get(), bike.m_leftHandIK.Get());
+    EXPECT_NE(skin.rightHandTarget.Get(), bike.m_rightHandIK.Get());
+    const Transform* victimsLeft = skin.leftHandtarget.Get();
+    const Transform* victimsRight = skin.rightHandTarget.Get();
+
     RunFor(1);
-    EXPECT_FALSE(skin.hasIK);
-    EXPECT_FALSE(skin.leftHandtarget || skin.rightHandTarget);
+    ASSERT_EQ(m_station->TaskStatus(), TaskState::Done);
+    EXPECT_NE(skin.leftHandtarget.Get(), victimsLeft);
+    EXPECT_NE(skin.rightHandTarget.Get(), victimsRight);
+    // Back on the motorbike his hands take its grips; on foot they are free.
+    const bool riding = Player().IsRiding();
+    EXPECT_EQ(skin.hasIK, riding);
+    EXPECT_EQ(skin.leftHandtarget.Get(), riding ? bike.m_leftHandIK.Get() : nullptr);
+    EXPECT_EQ(skin.rightHandTarget.Get(), riding ? bike.m_rightHandIK.Get() : nullptr);
 }
 
 }  // namespace

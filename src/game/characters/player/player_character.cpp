@@ -58,12 +58,13 @@ void PlayerCharacter::OnUpdate()
         return ForceRide(true);
 
     CheckCanRide();
+    // The key is read first: a player who prefers to ride could otherwise never get off with it.
     if (!m_canRide)
         Ride(false);
-    else if (m_isRidePrefered && Datas().autoRideVehicle())
-        Ride(true);
     else if (Input::WasPressed(Key('C')))
         ToggleRide();
+    else if (m_isRidePrefered && Datas().autoRideVehicle())
+        Ride(true);
 }
 
 void PlayerCharacter::SetCanRide(bool canRide)

@@ -73,7 +73,13 @@ void Vehicle::Hide()
         effect->Stop();
 
     CharacterSkin& rider = *character->characterSkin;
-    rider.leftHandtarget = rider.rightHandTarget = nullptr;
+    // Only the grips are let go of: a task that has just put him off may already hold his hands.
+    if (rider.leftHandtarget == m_leftHandIK)
+        rider.leftHandtarget = nullptr;
+    if (rider.rightHandTarget == m_rightHandIK)
+        rider.rightHandTarget = nullptr;
+    if (!rider.leftHandtarget && !rider.rightHandTarget)
+        rider.hasIK = false;
     SetRoll(rider.GetTransform(), 0);
 
     SetVehicleCollidersEnabled(false);
