@@ -275,11 +275,13 @@ TEST_F(Hud, CashFromTheWorldFliesToItsCounterAndShowsIt)
     const CurrencyUISpawner& icon = *CurrencyUISpawnerPool::Instance()->ActiveElements().front();
     const Vec2 start = *IndicatorsUtilities::WorldToUI(GameManager::Player()->GetTransform().Position());
     EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), start), 10);
-    RunFor(0.95);
-    const Vec2 target(wallets.CurrencyIcon().GetTransform().Position());
-    // Nearly all of the way is flown, however far the counter stands from the player.
-    EXPECT_LT(Distance(Vec2(icon.GetTransform().Position()), target), 0.15f * Distance(start, target));
-    RunFor(0.2);
+    // The counter slides in as the icon sets off, and the icon's last place before it lands is on the counter.
+    float left = kInfinity;
+    for (int frame = 0; frame < 90 && landed.empty(); ++frame) {
+        left = Distance(Vec2(icon.GetTransform().Position()), Vec2(wallets.CurrencyIcon().GetTransform().Position()));
+        Frames(1);
+    }
+    EXPECT_LT(left, 30);
     EXPECT_EQ(landed.size(), 1u);
 }
 
