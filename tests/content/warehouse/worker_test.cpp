@@ -249,3 +249,41 @@ TEST_F(WorkerTest, AWorkerLosesHisTargetTaskToAnotherRobberToItsRestOrToItsEnd)
 
 }  // namespace
 }  // namespace Quillo
+
+namespace Quillo {
+namespace {
+
+/// With the whole of a world open and every warehouse's workers hired.
+class EveryWorker : public GameTest, public testing::WithParamInterface<int> {};
+
+/// Each warehouse keeps only loot that it has stations of within its reach, and each of its workers gets to one of
+/// them and robs it.
+TEST_P(EveryWorker, RobsAStationOfHisCurrencyWithinReachOfHisWarehouse)
+{
+    Start(fmt::format(R"(--unlock {0} --save {{"currentWorldIndex":{0}}})", GetParam()));
+    std::vector<WorkerCharacter*> workers;
+    for (WarehouseBehaviour* warehouse : FindAllInScene<WarehouseBehaviour>()) {
+        for (const Currency::Type currency : warehouse->acceptedCurrencies)
+            EXPECT_FALSE(warehouse->TargetTasks(currency).empty()) << NameOf(currency);
+        while (warehouse->CanAddWorker())
+            warehouse->AddWorker(1);
+        for (const Currency::Type currency : warehouse->acceptedCurrencies)
+            workers.push_back(warehouse->WorkerOf(currency));
+    }
+    EXPECT_EQ(workers.size(), 6u);
+    std::set<const WorkerCharacter*> robbed;
+    for (double waited = 0; waited < 40 && robbed.size() < workers.size(); waited += 0.1) {
+        RunFor(0.1);
+        for (const WorkerCharacter* worker : workers)
+            for (const Handle<TaskBehaviour>& station : worker->tasks())
+                if (station && station->activeCharacter() == worker && worker->IsInTask())
+                    robbed.insert(worker);
+    }
+    for (const WorkerCharacter* worker : workers)
+        EXPECT_TRUE(robbed.contains(worker)) << NameOf(worker->workerCurrency());
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorker, testing::Values(0, 1));
+
+}  // namespace
+}  // namespace Quillo
