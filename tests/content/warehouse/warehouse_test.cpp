@@ -8,6 +8,7 @@
 #include "game/ui/displays/speech_bubble.h"
 #include "game/ui/displays/transform_tween_anim.h"
 #include "game/world/currency/inventory.h"
+#include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/tilemap_utilities.h"
 #include "game/world/warehouse/offline_rate.h"
 #include "game/world/warehouse/warehouse_behaviour.h"
@@ -100,6 +101,22 @@ TEST_F(Warehouse, TimeAwayFillsTheWorkedCurrenciesAtTheirRateUpToTheLimit)
     EXPECT_EQ(Stock(Type::Wallet), 20u);
 }
 
+TEST_F(Warehouse, TheRateEstimatedFromTheWorkersStationsOutlivesTheLoadOfTheWorldAndFillsTheStock)
+{
+    for (int purchase = 0; purchase < 4; ++purchase)
+        Depot().Upgrade(Line(Type::Wallet));
+    RunFor(1);
+    Depot().EstimateOfflineEarningRates();
+    const uint64_t rate = Datas().currencyOfflineEarningPerMinute().ValueOr(Type::Wallet);
+    EXPECT_GT(rate, 0u);
+    const uint64_t before = Stock(Type::Wallet);
+
+    Do("relaunch 30");
+    Do("start");
+    EXPECT_EQ(Datas().currencyOfflineEarningPerMinute().ValueOr(Type::Wallet), rate);
+    EXPECT_EQ(Stock(Type::Wallet), std::min(Limit(Type::Wallet), before + rate / 2));
+}
+
 TEST_F(Warehouse, ThePlayerCollectsTheStockThroughTheOpenDoorAndTheCratesShowWhatIsLeft)
 {
     // No worker is hired here, for he would open the door himself.
@@ -129,6 +146,9 @@ TEST_F(Warehouse, ThePlayerCollectsTheStockThroughTheOpenDoorAndTheCratesShowWha
 
 TEST_F(Warehouse, AWorkerTellsThePlayerNearHimWhenTheWarehouseIsFullOrHeHasHadNothingToDo)
 {
+    // Without a station to rob he has nothing to do.
+    for (const Handle<TaskBehaviour>& station : Depot().TargetTasks(Type::Wallet))
+        station->GetObject().SetActive(false);
     Depot().Upgrade(Line(Type::Wallet));
     WorkerCharacter& worker = *Depot().WorkerOf(Type::Wallet);
     ASSERT_NE(worker.m_speechBubble, nullptr);

@@ -48,6 +48,11 @@ std::span<const Handle<TaskBehaviour>> WorkerCharacter::tasks() const
     return linkedWarehouse->TargetTasks(m_workerCurrency);
 }
 
+std::optional<Currency::Type> WorkerCharacter::WorkerCurrency() const
+{
+    return linkedWarehouse ? std::optional(m_workerCurrency) : std::nullopt;
+}
+
 void WorkerCharacter::Init(Currency::Type currency)
 {
     m_workerCurrency = currency;

@@ -25,6 +25,8 @@ public:
     int level = 1;                        ///< Of his warehouse's capacity for his currency.
 
     Currency::Type workerCurrency() const { return m_workerCurrency; }
+    /// His currency, once a warehouse has hired him.
+    std::optional<Currency::Type> WorkerCurrency() const override;
     /// The stations of his currency around his warehouse; empty without one.
     std::span<const Handle<TaskBehaviour>> tasks() const;
 

@@ -7,8 +7,10 @@
 #include "game/characters/behavior_tree/flow_nodes.h"
 #include "game/characters/behavior_tree/inventory_leaves.h"
 #include "game/characters/behavior_tree/movement_leaves.h"
+#include "game/characters/behavior_tree/task_leaves.h"
 #include "game/characters/worker/worker_character.h"
 #include "game/world/currency/inventory.h"
+#include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/warehouse/warehouse_behaviour.h"
 
@@ -89,8 +91,18 @@ NodePtr WorkerTree::SetupTree()
     const auto full = [&] { return Make<CheckIsWarehouseFull>(warehouse, currency); };
     const Handle<Inventory> pockets = worker.m_characterInventory;
 
-    // Each free station of his currency is a candidate; none is listed until the stations link themselves to it.
+    // A station is his to take when it waits for a robber or he is robbing it already, and it is not resting.
     Nodes candidates;
+    for (const Handle<TaskBehaviour>& task : worker.tasks()) {
+        if (!task)
+            continue;
+        candidates.push_back(Make<Sequence>({
+            Make<Selector>({Make<CheckTaskIsReady>(task), Make<CheckIsDoingTask>(task, &worker)}),
+            Not(Make<CheckTaskIsDone>(task)),
+            Make<SetTargetTask>(task),
+            Make<SetDestination>(*task->aiTransformTarget()),
+        }));
+    }
     const NodePtr wandering = Wandering(stop);
 
     const NodePtr goToWarehouse = Make<Sequence>({
@@ -119,6 +131,15 @@ NodePtr WorkerTree::SetupTree()
         Make<Selector>({std::make_shared<Selector>(candidates, true),
                         Not(Make<SetEnumState>(WorkerState::WaitingForAvailableTask, bubble))}),
     });
+    // Once he stands on its place the walk has nothing left to do, and he robs.
+    const NodePtr doTask = Make<Sequence>({
+        Not(full()),
+        Not(Make<CheckIsGoingToWarehouse>()),
+        Make<CheckHasTargetTask>(),
+        Make<SetEnumState>(WorkerState::GoingToTask, bubble),
+        Make<Parallel>({Make<CheckTargetTaskIsAvailable>(&worker),
+                        Make<Selector>({walk(), Make<SetEnumState>(WorkerState::DoingTask)})}),
+    });
     const NodePtr warehouseIsFull = Make<Sequence>({
         full(),
         Make<ClearTargetTask>(),
@@ -133,7 +154,7 @@ NodePtr WorkerTree::SetupTree()
         Make<ClearTargetWarehouse>(),
         wandering,
     });
-    return Make<Parallel>({goToWarehouse, deliver, pickTask, warehouseIsFull, nothingToDo});
+    return Make<Parallel>({goToWarehouse, deliver, pickTask, doTask, warehouseIsFull, nothingToDo});
 }
 
 }  // namespace Quillo

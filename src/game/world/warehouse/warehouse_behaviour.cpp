@@ -15,8 +15,10 @@
 #include "game/ui/displays/transform_tween_anim.h"
 #include "game/ui/displays/warehouse_display.h"
 #include "game/world/currency/inventory.h"
+#include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
+#include "game/world/tiles/tilemap_utilities.h"
 #include "game/world/upgrades/idle_arcade_utils.h"
 #include "game/world/warehouse/offline_rate.h"
 #include "game/world/warehouse/warehouse_upgradable.h"
@@ -82,6 +84,7 @@ void WarehouseBehaviour::Initialize(Tile& linkedTile)
         return;
     m_tile = &linkedTile;
     linkedTile.onAppeared.Add(this, &WarehouseBehaviour::OnTileAppeared);
+    ListTargetTasks();
     for (const Currency::Type currency : acceptedCurrencies)
         RecalculateInventoryLimit(currency);
     InitUpgradableList();
@@ -94,6 +97,26 @@ void WarehouseBehaviour::Initialize(Tile& linkedTile)
     if (m_warehouseDisplayPlayerTrigger) {
         m_warehouseDisplayPlayerTrigger->onTriggerEnter.Add(this, &WarehouseBehaviour::ShowWarehouseDisplay);
         m_warehouseDisplayPlayerTrigger->onTriggerExit.Add(this, &WarehouseBehaviour::HideWarehouseDisplay);
+    }
+}
+
+void WarehouseBehaviour::ListTargetTasks()
+{
+    const Tilemap* tilemap = m_tile ? m_tile->tilemap.Get() : nullptr;
+    if (!tilemap)
+        return;
+    const Int2 home = TilemapUtilities::WorldPosToTilePos(GetTransform().Position());
+    const Int2 reach(std::max(m_xSize / 2, 1), std::max(m_ySize / 2, 1));
+    // Locked tiles too: their stations are worked once they appear.
+    for (int x = home.x - reach.x; x <= home.x + reach.x; ++x) {
+        for (int y = home.y - reach.y; y <= home.y + reach.y; ++y) {
+            const Tile* tile = tilemap->FindTile({x, y});
+            if (!tile)
+                continue;
+            for (const Handle<TaskBehaviour>& task : tile->m_linkedTasks)
+                if (task && IsAccepted(task->currencyTypeRewarded))
+                    m_targetTasks[task->currencyTypeRewarded].push_back(task);
+        }
     }
 }
 
@@ -229,10 +252,33 @@ void WarehouseBehaviour::EstimateOfflineEarningRate(Currency::Type currencyType)
     if (!tilemap || !tilemap->Loaded())
         return;
     const GameConfig::IdleArcade& tuning = ApplicationManager::Config().idleArcade;
-    // The stations of the work area are listed by the stations themselves once they link to their tiles.
-    std::vector<StationCycle> cycles;
     ApplicationManager::Datas().currencyOfflineEarningPerMinute()[currencyType] =
-        OfflineRatePerMinute(cycles, tuning.tilemapConfig.tileSize, tuning.maxAiSpeed);
+        OfflineRatePerMinute(StationCycles(currencyType), tuning.tilemapConfig.tileSize, tuning.maxAiSpeed);
+}
+
+std::vector<StationCycle> WarehouseBehaviour::StationCycles(Currency::Type currencyType) const
+{
+    const WorkerCharacter* worker = WorkerOf(currencyType);
+    const std::vector<Handle<TaskBehaviour>>* tasks = m_targetTasks.Find(currencyType);
+    if (!worker || !tasks)
+        return {};
+    // What he can carry at once is all that one robbery brings home.
+    const Inventory* pockets = worker->m_characterInventory;
+    const uint64_t* carried = pockets && pockets->GetLimitType() != Inventory::LimitType::NoLimit
+                                  ? pockets->currenciesLimit.Find(currencyType)
+                                  : nullptr;
+    const Vec2 home(TilemapUtilities::WorldPosToTilePos(GetTransform().Position()));
+    std::vector<StationCycle> cycles;
+    for (const Handle<TaskBehaviour>& task : *tasks) {
+        if (!task || !task->linkedTile || !task->linkedTile->IsUnlocked())
+            continue;
+        const uint64_t reward = task->baseTaskReward();
+        const float tiles = Distance(home, Vec2(task->linkedTile->position));
+        cycles.push_back({.reward = carried ? std::min(reward, *carried) : reward,
+                          .fullTime = task->TaskFullTime(),
+                          .distance = std::max(int(tiles), 1)});
+    }
+    return cycles;
 }
 
 void WarehouseBehaviour::OnTaskAppeared(TaskBehaviour&) { EstimateOfflineEarningRates(); }

@@ -17,6 +17,7 @@ class TaskBehaviour;
 class Tile;
 class TransformTweenAnim;
 class WorkerCharacter;
+struct StationCycle;
 struct TileSave;
 
 namespace UI {
@@ -107,6 +108,10 @@ private:
     void OnTaskAppeared(TaskBehaviour& task);
     void RaiseAnyCurrencyChange(Currency::Type, uint64_t) { onAnyWarehouseCurrencyChange.Raise(); }
     void UnsubscribeFromWorld();
+    /// The stations of the accepted currencies on the tiles of the work area, locked or not.
+    void ListTargetTasks();
+    /// One for each listed station of that currency on an unlocked tile; none without its worker.
+    std::vector<StationCycle> StationCycles(Currency::Type currencyType) const;
     void SaveToTile() const;
     bool IsAccepted(Currency::Type currency) const;
 
