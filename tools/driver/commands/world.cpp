@@ -1,5 +1,7 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/characters/combat/character_health.h"
+#include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/pickups/collectible.h"
@@ -19,6 +21,13 @@ Json DescribePad(CurrencyTileUnlocker& pad)
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<Collectible> kPickups("pickup");
 
+Json DescribeStreetPerson(KillableCharacterHealth& person)
+{
+    return {{"health", NameOf(person.healthType)}, {"life", person.currentLifePoints}, {"dead", person.isDead}};
+}
+
+const PlaceKind<KillableCharacterHealth> kStreetPeople("fighter", DescribeStreetPerson);
+
 Json OpenTiles(const Tilemap& tilemap)
 {
     Json open = Json::array();
@@ -36,6 +45,11 @@ Json World(Driver& driver, Arguments&)
     if (const PlayerCharacter* player = GameManager::Player()) {
         answer["player"] = Places::Whereabouts(player->GetTransform());
         answer["player"]["riding"] = player->IsRiding();
+        answer["player"]["fighting"] = player->IsFighting;
+        if (const PlayerHealth* health = player->GetObject().Find<PlayerHealth>()) {
+            answer["player"]["life"] = health->currentLifePoints;
+            answer["player"]["dead"] = health->isDead;
+        }
     }
     if (const Tilemap* tilemap = GameManager::CurrentTilemap()) {
         answer["index"] = GameManager::Instance()->CurrentLevelIndex();
