@@ -18,6 +18,7 @@
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/fighters/killable_character_movement.h"
 #include "game/characters/fighters/killable_character_tree.h"
+#include "game/characters/fighters/vehicule_collision_handler.h"
 #include "game/characters/props/ragdoll.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/skins/cloth_selector.h"
@@ -102,6 +103,7 @@ void BuildStreetPerson(Object& root, const Template<CharacterSkin>& design, cons
     health.m_ragdoll = ragdoll;
     health.m_skin = skin;
     health.m_deadMat = {.greyness = 0.75f};
+    root.Add<VehiculeCollisionHandler>().m_health = health;
 
     auto& movement = root.Add<KillableCharacterMovement>();
     movement.m_animator = skin.animator;

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/combat/character_health.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character_movement.h"
@@ -34,6 +35,7 @@ GameDatas& Datas() { return ApplicationManager::Datas(); }
 void PlayerCharacter::OnCreate()
 {
     BuffManager::onBuffStart.Add(this, &PlayerCharacter::OnBuffStart);
+    PlayerHealth::onDeath.Add(this, &PlayerCharacter::Die);
     Character::OnCreate();
 }
 
@@ -74,7 +76,8 @@ void PlayerCharacter::SetCanRide(bool canRide)
 
 void PlayerCharacter::CheckCanRide()
 {
-    SetCanRide(!m_catchedByCopCharacter && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting);
+    SetCanRide(!m_catchedByCopCharacter && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting &&
+               !PlayerHealth::isPlayerDead);
 }
 
 void PlayerCharacter::Ride(bool ride)
@@ -156,6 +159,12 @@ void PlayerCharacter::BeReleased()
     m_stackManager->Show();
     m_characterAnimation->ReleaseCaughtMode();
     InputManager::RestartJoystickInput();
+}
+
+void PlayerCharacter::Die()
+{
+    Ride(false);
+    GetAnimator().SetBool("Death", true);
 }
 
 void PlayerCharacter::Revive()
