@@ -37,6 +37,7 @@ struct StreetRole {
     int lifepoints = 3;
     bool aggressive = true;
     bool showsBar = false;
+    bool arrivesInSmoke = false;
     Arms arms;
 };
 
@@ -103,6 +104,10 @@ void BuildStreetPerson(Object& root, const Template<CharacterSkin>& design, cons
     health.m_ragdoll = ragdoll;
     health.m_skin = skin;
     health.m_deadMat = {.greyness = 0.75f};
+    if (role.arrivesInSmoke) {
+        health.m_smokeApparitionParticles = AddParticles(root.AddChild("Smoke", kUp * 0.6f), Effects::SmokePuff());
+        health.m_smokeApparitionParticles->m_playsOnEnable = false;
+    }
     root.Add<VehiculeCollisionHandler>().m_health = health;
 
     auto& movement = root.Add<KillableCharacterMovement>();
@@ -133,7 +138,8 @@ Template<CharacterSkin> FigureSkin(std::string name, const Figure& figure)
 std::vector<Template<>> GangFighters()
 {
     std::vector<Template<>> kinds;
-    const StreetRole role{.health = HealthType::BROKELIN_GANG, .lifepoints = 4, .showsBar = true};
+    const StreetRole role{
+        .health = HealthType::BROKELIN_GANG, .lifepoints = 4, .showsBar = true, .arrivesInSmoke = true};
     const std::vector<Cast::Gang>& gangs = Cast::Get().gangs;
     for (const Cast::Gang& gang : std::span(gangs).first(std::min<size_t>(gangs.size(), 2)))
         kinds.push_back(StreetPerson("GangFighter", FigureSkin("Gang " + gang.name, gang.fighter), role));
