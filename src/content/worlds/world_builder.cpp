@@ -108,10 +108,10 @@ void AddWaterVolume(Object& world)
     water.Add<BoxCollider>(Vec3(2000, kDepth, 2000), Vec3(0, -kDepth / 2, 0)).m_isTrigger = true;
 }
 
-/// Mostly strollers who run from a fight, and a few who join in.
+/// Mostly strollers, some who run from a fight, and a few who join in.
 void AddCrowd(Object& world, Tilemap& tilemap)
 {
-    static const std::vector<Template<>> crowd{PasserBy(false), PasserBy(false), PasserBy(true)};
+    static const std::vector<Template<>> crowd{Stroller(), Stroller(), PasserBy(false), PasserBy(true)};
     auto& spawner = world.AddChild("Crowd").Add<AITilemapSpawner>();
     spawner.m_tilemap = tilemap;
     spawner.m_aiPrefabs = crowd;
