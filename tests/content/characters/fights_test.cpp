@@ -1,3 +1,4 @@
+#include "content/characters/street_people.h"
 #include "game/activities/fights/ai_tile_spawner.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/combat/player_attack.h"
@@ -5,9 +6,11 @@
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/fighters/killable_character_tree.h"
 #include "game/characters/pedestrians/ai_tilemap_spawner.h"
+#include "game/characters/pedestrians/wander_ai.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/ui/displays/health_bar.h"
+#include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -116,6 +119,42 @@ TEST_F(Fights, AGoneEnemyIsNeverTheClosest)
     fighter.GetObject().Destroy();
     Frames(1);
     EXPECT_EQ(attack.GetClosestEnemy(), nullptr);
+}
+
+TEST_F(Fights, TheCrowdSettlesOneAboveItsTarget)
+{
+    Start("--unlock 0");
+    AITilemapSpawner& crowd = *FindAllInScene<AITilemapSpawner>().front();
+    RunFor(60);
+    EXPECT_EQ(crowd.AliveCount(), AITilemapSpawner::TargetFor(int(Datas().UnlockedTiles())) + 1);
+}
+
+TEST_F(Fights, TheFirstWorldHasNoCrowdUntilADozenTilesAreOpen)
+{
+    Start();
+    RunFor(5);
+    EXPECT_EQ(FindAllInScene<AITilemapSpawner>().front()->AliveCount(), 0);
+}
+
+TEST_F(Fights, AStoppedStrollerStaysStillThroughARebuildAndWalksOnWhenStarted)
+{
+    Start("--unlock 0");
+    const Vec3 place = GameManager::Player()->GetTransform().Position() + Vec3(3, 0, 3);
+    WanderAI& stroller = Content::Stroller().Instantiate(nullptr, place).Get<WanderAI>();
+    RunFor(4);
+    EXPECT_TRUE(stroller.CanWander());
+    EXPECT_GT(Distance(stroller.GetTransform().Position(), place), 0.5f);
+
+    stroller.StopWander();
+    const Vec3 stopped = stroller.GetTransform().Position();
+    Tilemap::onNavMeshUpdated.Raise();
+    RunFor(3);
+    EXPECT_FALSE(stroller.CanWander());
+    EXPECT_EQ(stroller.GetTransform().Position(), stopped);
+
+    stroller.StartWander();
+    RunFor(4);
+    EXPECT_GT(Distance(stroller.GetTransform().Position(), stopped), 0.5f);
 }
 
 TEST(Weapons, NoChanceNeverHitsAndFullChanceAlwaysDoes)
