@@ -42,30 +42,6 @@ struct StreetRole {
     Arms arms;
 };
 
-void FillRagdoll(Ragdoll& ragdoll, const RagdollRig& rig)
-{
-    ragdoll.m_enabledByDefault = false;
-    for (Body* body : rig.bodies)
-        ragdoll.m_ragdollRbs.push_back(Handle<Body>(body));
-    for (Collider* collider : rig.colliders)
-        ragdoll.m_ragdollCols.push_back(Handle<Collider>(collider));
-    const auto part = [&](size_t index) -> Handle<Transform> { return rig.bodies.at(index)->GetTransform(); };
-    // In the rig's order: the trunk, then the left limbs and the right, each from the thigh to the forearm.
-    ragdoll.bodyParts = {.pelvis = part(0),
-                         .leftHips = part(3),
-                         .leftKnee = part(4),
-                         .leftFoot = part(5),
-                         .rightHips = part(8),
-                         .rightKnee = part(9),
-                         .rightFoot = part(10),
-                         .leftArm = part(6),
-                         .leftElbow = part(7),
-                         .rightArm = part(11),
-                         .rightElbow = part(12),
-                         .middleSpine = part(1),
-                         .head = part(2)};
-}
-
 CharacterSkin& AddSkin(Object& root, const Template<CharacterSkin>& design, AnimationEventCallback& events)
 {
     CharacterSkin& skin = design.Instantiate(&root);
@@ -92,8 +68,7 @@ StreetBody AddStreetBody(Object& root, const Template<CharacterSkin>& design, co
     AnimationEventCallback& events = AddAnimationEvents(root);
     CharacterSkin& skin = AddSkin(root, design, events);
 
-    auto& ragdoll = root.Add<Ragdoll>();
-    FillRagdoll(ragdoll, AddRagdollRig(skin.GetObject(), Layers::kRagdoll));
+    Ragdoll& ragdoll = AddRagdoll(skin.GetObject(), Layers::kRagdoll);
     auto& health = root.Add<KillableCharacterHealth>();
     health.healthType = role.health;
     health.lifepoints = role.lifepoints;

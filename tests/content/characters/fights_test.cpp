@@ -8,6 +8,7 @@
 #include "game/characters/pedestrians/ai_tilemap_spawner.h"
 #include "game/characters/pedestrians/wander_ai.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/props/ik_stare_at_player.h"
 #include "game/core/app/game_manager.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/world/tiles/tilemap.h"
@@ -155,6 +156,24 @@ TEST_F(Fights, AStoppedStrollerStaysStillThroughARebuildAndWalksOnWhenStarted)
     stroller.StartWander();
     RunFor(4);
     EXPECT_GT(Distance(stroller.GetTransform().Position(), stopped), 0.5f);
+}
+
+TEST_F(Fights, TheBystanderWatchesThePlayerWhileHeIsNear)
+{
+    Start("--unlock 0");
+    Do("tap VehicleBtn");
+    IKStareAtPlayer& stare = *FindAllInScene<IKStareAtPlayer>().front();
+    const Vec3 home = stare.GetTransform().Position();
+
+    Do(fmt::format("walk {} {}", home.x + 1.5f, home.z));
+    RunFor(1.5);
+    EXPECT_GT(stare.LookWeight(), 0.95f);
+    const Vec3 eyes = GameManager::Player()->GetTransform().Position() + kUp * 1.8f;
+    EXPECT_LT(Distance(stare.LookPoint(), eyes), 0.3f);
+
+    Do(fmt::format("walk {} {}", home.x + 6, home.z - 4));
+    RunFor(1.5);
+    EXPECT_LT(stare.LookWeight(), 0.05f);
 }
 
 TEST(Weapons, NoChanceNeverHitsAndFullChanceAlwaysDoes)

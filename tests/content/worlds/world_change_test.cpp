@@ -10,12 +10,14 @@ class WorldChange : public GameTest {
 protected:
     static GameManager& Manager() { return *GameManager::Instance(); }
 
-    /// The names of the sounds begun since the last call, but for the steps of the passers-by.
+    /// The names of the sounds begun since the last call, but for those of the street: steps, blows and shots.
     std::vector<std::string> SoundsBegun()
     {
         const Drive::Json events = Do("events");
         auto sounds = events["sounds"].get<std::vector<std::string>>();
-        std::erase(sounds, "Footstep");
+        std::erase_if(sounds, [](const std::string& sound) {
+            return sound == "Footstep" || sound == "Punch" || sound == "Pistol";
+        });
         return sounds;
     }
 };

@@ -3,6 +3,7 @@
 #include "game/characters/combat/character_health.h"
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/props/crushable_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/pickups/collectible.h"
 #include "game/world/tiles/pad/currency_tile_unlocker.h"
@@ -27,6 +28,10 @@ Json DescribeStreetPerson(KillableCharacterHealth& person)
 }
 
 const PlaceKind<KillableCharacterHealth> kStreetPeople("fighter", DescribeStreetPerson);
+
+Json DescribeBystander(CrushableCharacter& bystander) { return {{"crushed", bystander.hasBeenCrushed}}; }
+
+const PlaceKind<CrushableCharacter> kBystanders("bystander", DescribeBystander);
 
 Json OpenTiles(const Tilemap& tilemap)
 {
