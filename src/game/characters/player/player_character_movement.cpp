@@ -128,7 +128,20 @@ void PlayerCharacterMovement::Move(Vec2 direction)
     } else {
         SlideAlongEdge(step);
     }
-    TurnTowards(heading, kTurnShare);
+    if (!StrafeAroundEnemy(heading))
+        TurnTowards(heading, kTurnShare);
+}
+
+bool PlayerCharacterMovement::StrafeAroundEnemy(Vec3 heading)
+{
+    const PlayerAttack* attack = GetObject().FindInChildren<PlayerAttack>();
+    if (!Player().IsFighting || !attack || !attack->GetClosestEnemy())
+        return false;
+    // He keeps facing the enemy, and his legs say which way he goes.
+    const Vec3 local = Normalized(GetTransform().DirectionToLocal(heading));
+    character->GetAnimator().SetFloat("StrafingX", local.x);
+    character->GetAnimator().SetFloat("StrafingZ", local.z);
+    return true;
 }
 
 void PlayerCharacterMovement::SlideAlongEdge(Vec3 step)
