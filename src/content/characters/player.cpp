@@ -52,6 +52,8 @@ void AddFighting(PlayerCharacter& player)
     Object& root = player.GetObject();
     auto& health = root.Add<PlayerHealth>();
     health.lifepoints = 10;
+    // On, but unseen until he is first hurt.
+    health.m_showHealthBar = true;
     health.m_collider = player.m_characterCollider;
     health.m_particleOnHit = ParticleEffect("Hit", Effects::Hit());
 
