@@ -23,7 +23,7 @@ public:
     std::vector<Handle<Collider>> m_ragdollCols;
     BodyParts bodyParts;
 
-    bool IsEnabled() const { return m_enabled; }
+    bool IsLoose() const { return m_enabled; }
     /// Loose limbs, or stiff ones that the animation carries. Only a change does anything.
     void SetRagdollState(bool enable);
     /// The animator stops while the limbs are loose.
