@@ -79,6 +79,13 @@ void WorldViews(benchmark::State& state)
     driver.Do("quit");
 }
 
+/// The share `quantile` of the way up the sorted times.
+float Quantile(std::vector<float> times, double quantile)
+{
+    std::ranges::sort(times);
+    return times.empty() ? 0 : times[size_t(quantile * double(times.size() - 1))];
+}
+
 /// A step of the game round the player with a whole world open and every warehouse's workers hired and about their
 /// work: the median of the steps timed, in milliseconds.
 void WorldStepWithEveryWorker(benchmark::State& state)
@@ -98,16 +105,42 @@ void WorldStepWithEveryWorker(benchmark::State& state)
     phone.m_stepTimes.clear();
     for (auto _ : state)
         phone.Step(1);
-    std::vector<float> steps = phone.m_stepTimes;
-    std::ranges::nth_element(steps, steps.begin() + ptrdiff_t(steps.size() / 2));
-    state.counters["medianStepMs"] = steps.empty() ? 0 : steps[steps.size() / 2];
+    state.counters["medianStepMs"] = Quantile(phone.m_stepTimes, 0.5);
     state.counters["workers"] = workers;
+    driver.Do("quit");
+}
+
+/// A step of a whole world once its crowd of passers-by and its gangs have all arrived, the player standing at the
+/// spawn point: the median and the slowest hundredth of the steps, in milliseconds.
+void WorldCrowdStep(benchmark::State& state)
+{
+    constexpr double kCrowdArrival = 75;
+    constexpr double kMeasured = 20;
+    const int world = int(state.range(0));
+    Drive::Driver driver;
+    OpenWholeWorld(driver, world);
+    driver.Do("start");
+    Drive::Phone& phone = driver.GetPhone();
+    phone.Wait(kCrowdArrival);
+    std::vector<float> steps;
+    for (auto _ : state) {
+        phone.m_stepTimes.clear();
+        phone.Wait(kMeasured);
+        steps.insert(steps.end(), phone.m_stepTimes.begin(), phone.m_stepTimes.end());
+        state.SetIterationTime(TotalSeconds(phone.m_stepTimes));
+    }
+    state.counters["medianMs"] = Quantile(steps, 0.5);
+    state.counters["p99Ms"] = Quantile(steps, 0.99);
+    const Drive::Json places = driver.Do("world")["places"];
+    state.counters["people"] =
+        double(std::ranges::count_if(places, [](const Drive::Json& place) { return place["kind"] == "fighter"; }));
     driver.Do("quit");
 }
 
 BENCHMARK(WorldStart)->DenseRange(0, 1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldStepWithEveryWorker)->DenseRange(0, 1)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldViews)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldCrowdStep)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quillo

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/object.h"
+#include "game/characters/props/ragdoll.h"
 
 namespace Quillo::Content {
 
@@ -71,6 +72,33 @@ RagdollRig AddRagdollRig(Object& person, Layer layer)
         for (const RagdollPart& part : kLimbs)
             add(side, part);
     return rig;
+}
+
+Ragdoll& AddRagdoll(Object& person, Layer layer)
+{
+    const RagdollRig rig = AddRagdollRig(person, layer);
+    auto& ragdoll = person.Add<Ragdoll>();
+    ragdoll.m_enabledByDefault = false;
+    for (Body* body : rig.bodies)
+        ragdoll.m_ragdollRbs.push_back(Handle<Body>(body));
+    for (Collider* collider : rig.colliders)
+        ragdoll.m_ragdollCols.push_back(Handle<Collider>(collider));
+    const auto part = [&](size_t index) -> Handle<Transform> { return rig.bodies.at(index)->GetTransform(); };
+    // In the rig's order: the trunk, then the left limbs and the right, each from the thigh to the forearm.
+    ragdoll.bodyParts = {.pelvis = part(0),
+                         .leftHips = part(3),
+                         .leftKnee = part(4),
+                         .leftFoot = part(5),
+                         .rightHips = part(8),
+                         .rightKnee = part(9),
+                         .rightFoot = part(10),
+                         .leftArm = part(6),
+                         .leftElbow = part(7),
+                         .rightArm = part(11),
+                         .rightElbow = part(12),
+                         .middleSpine = part(1),
+                         .head = part(2)};
+    return ragdoll;
 }
 
 }  // namespace Quillo::Content

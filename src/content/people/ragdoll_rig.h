@@ -6,6 +6,7 @@
 
 namespace Quillo {
 class Body;
+class Ragdoll;
 class Collider;
 class Object;
 }  // namespace Quillo
@@ -22,5 +23,7 @@ struct RagdollRig {
 /// For a body that AddPerson() has just made. It starts stiff, with kinematic bodies and disabled colliders; to let it
 /// fall, disable the animator and then reverse those two.
 RagdollRig AddRagdollRig(Object& person, Layer layer = 0);
+/// The same rig, with a Ragdoll beside the animator that switches it and names its parts.
+Ragdoll& AddRagdoll(Object& person, Layer layer = 0);
 
 }  // namespace Quillo::Content

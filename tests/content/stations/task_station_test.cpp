@@ -104,7 +104,8 @@ TEST_P(Cancel, KeepsTheRunThatPaysAsItGoesAndEmptiesTheOther)
                                   "--set idleArcade.taskRewardAmountArray=[3]",
                                   progressive));
     StepIn();
-    RunFor(1.6);
+    // Past the first tick of any draw (2 to 4 pieces in 3 s), and short of the end.
+    RunFor(2.2);
     EXPECT_EQ(m_station->TaskStatus(), TaskState::Doing);
     StepOut();
     EXPECT_EQ(m_station->TaskStatus(), TaskState::Ready);

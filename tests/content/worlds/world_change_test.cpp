@@ -10,11 +10,15 @@ class WorldChange : public GameTest {
 protected:
     static GameManager& Manager() { return *GameManager::Instance(); }
 
-    /// The names of the sounds begun since the last call.
+    /// The names of the sounds begun since the last call, but for those of the street: steps, blows and shots.
     std::vector<std::string> SoundsBegun()
     {
         const Drive::Json events = Do("events");
-        return events["sounds"].get<std::vector<std::string>>();
+        auto sounds = events["sounds"].get<std::vector<std::string>>();
+        std::erase_if(sounds, [](const std::string& sound) {
+            return sound == "Footstep" || sound == "Punch" || sound == "Pistol";
+        });
+        return sounds;
     }
 };
 

@@ -1,6 +1,9 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/characters/combat/character_health.h"
+#include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/props/crushable_character.h"
 #include "game/characters/worker/worker_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/currency/inventory.h"
@@ -55,6 +58,17 @@ const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
 const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);
 
+Json DescribeStreetPerson(KillableCharacterHealth& person)
+{
+    return {{"health", NameOf(person.healthType)}, {"life", person.currentLifePoints}, {"dead", person.isDead}};
+}
+
+const PlaceKind<KillableCharacterHealth> kStreetPeople("fighter", DescribeStreetPerson);
+
+Json DescribeBystander(CrushableCharacter& bystander) { return {{"crushed", bystander.hasBeenCrushed}}; }
+
+const PlaceKind<CrushableCharacter> kBystanders("bystander", DescribeBystander);
+
 Json OpenTiles(const Tilemap& tilemap)
 {
     Json open = Json::array();
@@ -72,6 +86,11 @@ Json World(Driver& driver, Arguments&)
     if (const PlayerCharacter* player = GameManager::Player()) {
         answer["player"] = Places::Whereabouts(player->GetTransform());
         answer["player"]["riding"] = player->IsRiding();
+        answer["player"]["fighting"] = player->IsFighting;
+        if (const PlayerHealth* health = player->GetObject().Find<PlayerHealth>()) {
+            answer["player"]["life"] = health->currentLifePoints;
+            answer["player"]["dead"] = health->isDead;
+        }
     }
     if (const Tilemap* tilemap = GameManager::CurrentTilemap()) {
         answer["index"] = GameManager::Instance()->CurrentLevelIndex();

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/combat/character_health.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character_movement.h"
@@ -34,6 +35,7 @@ GameDatas& Datas() { return ApplicationManager::Datas(); }
 void PlayerCharacter::OnCreate()
 {
     BuffManager::onBuffStart.Add(this, &PlayerCharacter::OnBuffStart);
+    PlayerHealth::onDeath.Add(this, &PlayerCharacter::Die);
     Character::OnCreate();
 }
 
@@ -75,7 +77,8 @@ void PlayerCharacter::SetCanRide(bool canRide)
 
 void PlayerCharacter::CheckCanRide()
 {
-    SetCanRide(!m_isCaught && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting);
+    SetCanRide(!m_isCaught && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting &&
+               !PlayerHealth::isPlayerDead);
 }
 
 void PlayerCharacter::Ride(bool ride)
@@ -157,6 +160,14 @@ void PlayerCharacter::BeReleased()
     m_stackManager->Show();
     m_characterAnimation->ReleaseCaughtMode();
     InputManager::RestartJoystickInput();
+}
+
+void PlayerCharacter::Die()
+{
+    Ride(false);
+    // His weapons go on with their rhythm, under a body that lies still.
+    GetAnimator().SetLayerWeight(1, 0);
+    GetAnimator().SetBool("Death", true);
 }
 
 void PlayerCharacter::Revive()

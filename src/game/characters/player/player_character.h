@@ -76,6 +76,7 @@ private:
     void ShowRiding(bool ride);
     void BeCaught();
     void BeReleased();
+    void Die();
 
     Handle<Vehicle> m_vehicle;
     Handle<Character> m_catchedByCopCharacter;

@@ -40,6 +40,8 @@ public:
     /// Puts him back where he last stood on an open tile, if he has been pushed off.
     void CorrectPosition();
     void LookEnemy(const Transform* enemy);
+    /// While he fights someone, he moves without turning away from him. False when he fights nobody.
+    bool StrafeAroundEnemy(Vec3 heading);
     void OnTileChanged(Int2 newTilePos);
 
     /// A tile that the world lacks stands for its spawn point. `onCovered` is called just before he moves.
