@@ -131,6 +131,19 @@ TEST_F(Tiles, APadTakesWhatThePlayerHasBesideItAndEveryPaymentLands)
     }
 }
 
+TEST_F(Tiles, AGoalReachedBeforeItsPadIsSetUpUnlocksThatPadsTile)
+{
+    StartIn("");
+    std::vector<Int2> reported;
+    CurrencyTileUnlocker::onPlayerTileUnlocked.Add(this, [&](Int2 tile) { reported.push_back(tile); });
+    CurrencyTileUnlocker& pad =
+        ApplicationManager::Assets().softCurrencyTileUnlockerPrefab.Instantiate(nullptr, {Content::kTileSize, 0, 0});
+    pad.Init(0, Currency::Type::Tile, CurrencyUnlockerType::Goal,
+             ApplicationManager::GetCurrency(Currency::Type::Tile));
+    EXPECT_EQ(reported, (std::vector<Int2>{{1, 0}}));
+    EXPECT_EQ(pad.UnlockStatus(), CurrencyTileUnlocker::UnlockState::Unlocked);
+}
+
 TEST_F(Tiles, TheSavedChainHoldsUntilTheVersionRisesAndThenKeepsWhatWasPaid)
 {
     StartIn("tile 1 0 \n unlock price 100");
