@@ -197,6 +197,13 @@ void BuildWorldPiece(Object& root)
     renderer.m_material = {.shader = "unlit", .blend = Blend::Alpha, .isTwoSided = true};
     renderer.m_castsShadow = false;
     piece.m_renderer = renderer;
+    if constexpr (std::is_same_v<Piece, CurrencySender>) {
+        piece.m_sendCurve = {{0, 0}, {0.5f, 1}, {1, 0}};
+    } else {
+        // Three bounces, each lower than the last.
+        piece.m_bounceCurve = {{0, 0},         {0.36f, 1}, {0.54f, 0.78f}, {0.72f, 1},
+                               {0.82f, 0.93f}, {0.91f, 1}, {0.95f, 0.98f}, {1, 1}};
+    }
 }
 
 template <class Pool, class Piece>

@@ -231,12 +231,15 @@ TEST_F(Transfers, AnAmountSplitsIntoTenPiecesAtMostTheLargerFirst)
     EXPECT_EQ(landed, 5u);
 }
 
-TEST_F(Transfers, APieceLandsWhereItsTargetIsAtTheEnd)
+TEST_F(Transfers, APieceArcsAndLandsWhereItsTargetIsAtTheEnd)
 {
     Object& target = Object::Create("Target");
     std::optional<Vec3> landing;
     CurrencySenderPool::Spawn(Type::Soft, 1, Vec3{}, target, {this, [&](Currency, Vec3 at) { landing = at; }});
     RunFor(0.3);
+    // On its way it arcs high above the line between the two.
+    ASSERT_EQ(CurrencySenderPool::Instance()->ActiveElements().size(), 1u);
+    EXPECT_GT(CurrencySenderPool::Instance()->ActiveElements().front()->GetTransform().Position().y, 0.5f);
     target.SetPosition({4, 0, 2});
     RunFor(0.3);
     ASSERT_TRUE(landing);

@@ -1,6 +1,8 @@
+#include "content/city/tile_look.h"
 #include "content/worlds/world_test.h"
 #include "engine/canvas/world_text.h"
 #include "engine/navigation/nav_mesh.h"
+#include "game/characters/player/player_character.h"
 #include "game/world/level.h"
 #include "game/world/tiles/pad/unlock_condition_display.h"
 #include "game/world/tiles/tile_callbacks_methods.h"
@@ -99,6 +101,47 @@ TEST_F(Tiles, AGoalCountsOnItsPadAndIsReportedOnce)
     RunFor(5);
     EXPECT_TRUE(TileAt(0, 1).Appeared());
     EXPECT_EQ(UnlocksReported(), 2);
+}
+
+TEST_F(Tiles, APadTakesWhatThePlayerHasBesideItAndEveryPaymentLands)
+{
+    using enum CurrencyAnimation;
+    constexpr std::string_view kPricedTile = "tile 1 0 \n unlock price 1000";
+    StartIn(kPricedTile);
+    // The two exchange kinds are not meant for a pad; they must not swallow the money.
+    for (const CurrencyAnimation kind :
+         {None, WorldAndUI, WorldAndCharacter, WorldAndCharacterStack, CharacterAndUI, CharacterStackAndUI}) {
+        Config().idleArcade.unlockTileCurrencyAnimation = kind;
+        Datas().tileSaves[0].Clear();
+        ReloadAs(kPricedTile);
+        ApplicationManager::SetCurrency(Currency::Type::Soft, 50, FeedbackFlags::None);
+        const Vec3 pad = PadAt(1, 0)->GetTransform().Position();
+        GameManager::Player()->GetTransform().SetPosition(pad - Vec3(Content::kTileSize / 2 + 1, 0, 0));
+        RunFor(4);
+        EXPECT_EQ(ApplicationManager::GetCurrency(Currency::Type::Soft), 0u) << NameOf(kind);
+        ASSERT_NE(PadAt(1, 0), nullptr) << NameOf(kind);
+        EXPECT_EQ(PadAt(1, 0)->CurrentAmount(), 950u) << NameOf(kind);
+
+        ApplicationManager::SetCurrency(Currency::Type::Soft, 2000, FeedbackFlags::None);
+        RunFor(6);
+        EXPECT_TRUE(TileAt(1, 0).IsUnlocked()) << NameOf(kind);
+        EXPECT_EQ(ApplicationManager::GetCurrency(Currency::Type::Soft), 1050u) << NameOf(kind);
+        GameManager::Player()->GetTransform().SetPosition({});
+        Frames(2);
+    }
+}
+
+TEST_F(Tiles, AGoalReachedBeforeItsPadIsSetUpUnlocksThatPadsTile)
+{
+    StartIn("");
+    std::vector<Int2> reported;
+    CurrencyTileUnlocker::onPlayerTileUnlocked.Add(this, [&](Int2 tile) { reported.push_back(tile); });
+    CurrencyTileUnlocker& pad =
+        ApplicationManager::Assets().softCurrencyTileUnlockerPrefab.Instantiate(nullptr, {Content::kTileSize, 0, 0});
+    pad.Init(0, Currency::Type::Tile, CurrencyUnlockerType::Goal,
+             ApplicationManager::GetCurrency(Currency::Type::Tile));
+    EXPECT_EQ(reported, (std::vector<Int2>{{1, 0}}));
+    EXPECT_EQ(pad.UnlockStatus(), CurrencyTileUnlocker::UnlockState::Unlocked);
 }
 
 TEST_F(Tiles, TheSavedChainHoldsUntilTheVersionRisesAndThenKeepsWhatWasPaid)

@@ -1,6 +1,7 @@
 #include "game/core/app/game_manager.h"
 #include "game/ui/fades/fade_manager.h"
 #include "game/world/tiles/tilemap.h"
+#include "game/world/world_offline_earning_manager.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -49,6 +50,32 @@ TEST_F(WorldChange, AWorldOutOfRangeIsTheFirstAndASecondCallWaitsForTheFirstChan
     FadeManager::FadeOut(0.1f);
     RunFor(3);
     EXPECT_EQ(Manager().CurrentLevelIndex(), 1);
+}
+
+TEST_F(WorldChange, AWorldLeftIsAwaySinceItWasLeftAndNeverLessThanNothing)
+{
+    using namespace std::chrono_literals;
+    using WorldOfflineEarningManager::GetOfflineLearningForWorld;
+    Start(R"(--unlock 0 --save {"currentWorldIndex":0})");
+    Do("away 600");
+    const auto sinceQuit = std::chrono::seconds(*ApplicationManager::timeSinceLastAppQuit);
+    EXPECT_GT(sinceQuit, 500s);
+
+    Manager().GoToWorld(1, false);
+    RunFor(3);
+    ASSERT_EQ(Manager().CurrentLevelIndex(), 1);
+    EXPECT_LT(GetOfflineLearningForWorld(0), 10s);
+    EXPECT_EQ(GetOfflineLearningForWorld(1), sinceQuit);
+    EXPECT_EQ(GetOfflineLearningForWorld(4), sinceQuit);
+    EXPECT_EQ(GetOfflineLearningForWorld(-1), 0s);
+
+    TwinClock& clock = Twins().clock;
+    clock.SetUtc(clock.UtcSeconds() + 600);
+    EXPECT_GE(GetOfflineLearningForWorld(0), 600s);
+    EXPECT_LT(GetOfflineLearningForWorld(0), 610s);
+    // A clock put back an hour finds no time away at all, rather than a lifetime.
+    clock.SetUtc(clock.UtcSeconds() - 3600);
+    EXPECT_EQ(GetOfflineLearningForWorld(0), 0s);
 }
 
 TEST_F(WorldChange, AWorldLeftDuringTheChangeOfCityGetsNoThemeOfItsOwnAfterwards)

@@ -18,11 +18,13 @@ void CurrencyTileUnlocker::Init(uint64_t currentAmount, Currency::Type currency,
     m_tilePosition = TilemapUtilities::WorldPosToTilePos(GetTransform().Position());
     const float weight = ApplicationManager::Config().idleArcade.tileUnlockOffset;
     m_cameraTarget = {.targetTransform = GetTransform(), .coef = weight, .playerCoef = 1 - weight};
+    m_unlockStatus = UnlockState::Waiting;
+    m_totalCurrencyRemainingToUnlock = currentAmount;
     if (type == CurrencyUnlockerType::Goal)
         SetTotalCurrencyGoal(goal);
-    SetCurrentAmount(currentAmount);
-    m_totalCurrencyRemainingToUnlock = currentAmount;
-    m_unlockStatus = UnlockState::Waiting;
+    // A goal that is reached already has completed the pad, which is not to be completed twice.
+    if (m_unlockStatus != UnlockState::Unlocked)
+        SetCurrentAmount(currentAmount);
 }
 
 void CurrencyTileUnlocker::SetCurrentAmount(uint64_t amount)

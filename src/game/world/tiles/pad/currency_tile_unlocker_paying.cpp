@@ -118,9 +118,13 @@ void CurrencyTileUnlocker::Pay(uint64_t amount)
                                               {this, land});
         break;
     case CurrencyAnimation::WorldAndCharacterStack:
-    case CurrencyAnimation::CharacterStackAndUI:
-        CurrencySenderPool::SpawnCurrencyOnce(m_currencyTypeToUse, amount, player.GetTransform(), pad, {this, land});
+    case CurrencyAnimation::CharacterStackAndUI: {
+        const FollowingUtility stack = player.m_stackManager
+                                           ? player.m_stackManager->GetFollowingUtility(m_currencyTypeToUse)
+                                           : FollowingUtility(player.GetTransform());
+        CurrencySenderPool::SpawnCurrencyOnce(m_currencyTypeToUse, amount, stack, pad, {this, land});
         break;
+    }
     default: land();
     }
 }
