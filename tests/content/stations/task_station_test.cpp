@@ -132,6 +132,7 @@ TEST_P(Misconfigured, StationIsInert)
     RunFor(3);
     EXPECT_EQ(m_station->TaskStatus(), TaskState::Ready);
     EXPECT_EQ(Loot(), 0u);
+    EXPECT_FALSE(m_station->m_taskDisplay);
 }
 
 INSTANTIATE_TEST_SUITE_P(TaskStation, Misconfigured,

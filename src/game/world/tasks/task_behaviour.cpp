@@ -158,6 +158,9 @@ void TaskBehaviour::Init()
     if (!IsConfigured()) {
         Log::Error("The station {} has no task of size {} in the configuration, or its time is not above 0",
                    GetObject().Name(), int(m_taskSize));
+        // Nor does it keep a sign, which would hang wherever its last owner left it.
+        TaskDisplayPool::PutBack(m_taskDisplay.Get());
+        m_taskDisplay = {};
         return;
     }
     m_initialized = true;
