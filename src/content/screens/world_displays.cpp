@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/ui/displays/interaction_displays.h"
+#include "game/ui/displays/interactive_marker.h"
 #include "game/ui/displays/roll_me_display.h"
 #include "game/ui/displays/speech_bubble.h"
 #include "game/ui/displays/warehouse_display.h"
@@ -156,6 +157,27 @@ void BuildHealthBar(Object& root)
     bar.healthBarTwoColors = {{{Palette::kDanger, kHealthShade}, {Palette::kCash, kPlayerHealthShade}}};
 }
 
+/// A gold badge with the upgrade arrow, in a ring that fills clockwise while the player waits at the zone. It hangs
+/// over the player's head, so that he does not hide it.
+void BuildInteractiveMarker(Object& root)
+{
+    constexpr float kSize = 150;
+    constexpr float kRing = 18;
+    constexpr float kOverZone = 3.1f;
+    auto& marker = AddWidget<UI::InteractiveMarker>(root, Vec2(kSize));
+    marker.m_uiFollower->m_worldOffset = {0, kOverZone, 0};
+    auto& group = root.Add<CanvasGroup>();
+    group.m_blocksPointer = false;
+    marker.m_group = group;
+    Ui::AddBox(root, "Track", Palette::kInk.WithAlpha(0.75f), {.radius = Ui::kRound});
+    Image& fill =
+        Ui::AddBox(root, "Fill", Palette::kCash, {.radius = Ui::kRound, .gradient = 0.3f}, Ui::Filling(Insets::All(4)));
+    fill.m_fillMode = FillMode::Clockwise;
+    marker.m_loadingFillImage = fill;
+    Ui::AddBox(root, "Badge", Palette::kGold, Ui::Chunky(Ui::kRound, 6), Ui::Filling(Insets::All(kRing)));
+    marker.m_markerImage = Ui::AddIcon(root, "upgrade", Ui::Filling(Insets::All(kRing + 22)));
+}
+
 template <class Pool, class Builder>
 void AddPool(Object& canvas, Builder build)
 {
@@ -219,6 +241,8 @@ void AddWorldDisplays(Object& parent)
 {
     Object& canvas = Ui::AddCanvas(parent, "WorldDisplays", SortOrder::kWorldDisplays);
     canvas.SetActive(false);
+    // Under the bubbles and tags, which it would otherwise cover.
+    AddPool<InteractiveMarkerPool>(canvas, BuildInteractiveMarker);
     AddPool<SpeechBubblePool>(canvas, BuildSpeechBubble);
     AddPool<QuestBubbleDisplayPool>(canvas, BuildQuestBubble);
     AddPool<BuyAllDisplayPool>(canvas, BuildPriceTag);

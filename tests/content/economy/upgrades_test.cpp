@@ -3,6 +3,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/layers.h"
+#include "game/ui/displays/interactive_marker.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/widgets/push_button.h"
 #include "game/world/upgrades/idle_arcade_utils.h"
@@ -107,6 +108,33 @@ TEST_F(Upgrades, AZoneAsksForItsPopupOnceAStayAndOnlyWhenTheGameHasComeToIt)
     EXPECT_EQ(m_popups, 2);
     ASSERT_EQ(zone.UpgradableList().size(), 2u);
     EXPECT_EQ(zone.UpgradableList().front().get(), crowbar);
+}
+
+TEST_F(Upgrades, AZoneMarkerFillsWhileThePlayerWaitsAndEmptiesWhenHeLeaves)
+{
+    Config().idleArcade.timeToOpenUpgradePopup = 1;
+    Config().idleArcade.useObjectiveSystem = true;
+    Datas().objectiveIndex.Set(4);
+    ToolUpgradeBehaviour& zone = AddZoneAroundPlayer();
+    ASSERT_TRUE(zone.m_interactiveMarker);
+    UI::InteractiveMarker& marker = *zone.m_interactiveMarker;
+    RunFor(0.35);
+    const float early = marker.LoadFill();
+    RunFor(0.3);
+    const float later = marker.LoadFill();
+    EXPECT_GT(early, 0.1f);
+    EXPECT_GT(later, early + 0.15f);
+    EXPECT_LT(later, 1);
+    EXPECT_EQ(m_popups, 0);
+
+    zone.GetObject().SetPosition({40, 0, 40});
+    RunFor(0.2);
+    EXPECT_EQ(marker.LoadFill(), 0);
+
+    // A zone that goes gives its marker back, and the next zone takes it empty.
+    zone.GetObject().Destroy();
+    Frames(1);
+    EXPECT_FALSE(InteractiveMarkerPool::Instance()->IsHandedOut(&marker));
 }
 
 TEST_F(Upgrades, WithNoTimeToWaitThePopupIsAskedForAtOnce)

@@ -27,6 +27,14 @@ void InteractiveMarker::OnStart()
         .SetLoops(kForever, Loop::Yoyo);
 }
 
+void InteractiveMarker::Init(Transform* target)
+{
+    m_uiFollower->transformToFollow = target;
+    SetLoadFill(0, true);
+}
+
+float InteractiveMarker::LoadFill() const { return m_loadingFillImage->m_fill; }
+
 void InteractiveMarker::SetLoadFill(float fill, bool instant)
 {
     m_fillImgTween.Kill();

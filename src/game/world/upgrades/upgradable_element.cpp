@@ -46,7 +46,23 @@ void UpgradableElement::Upgrade(IUpgradable& upgradable)
         upgradable.Upgrade();
 }
 
-void UpgradableElement::OnDisable() { HidePopup(); }
+void UpgradableElement::OnEnable() { TakeMarker(); }
+
+void UpgradableElement::TakeMarker()
+{
+    if (m_interactiveMarker)
+        return;
+    m_interactiveMarker = InteractiveMarkerPool::Take();
+    if (m_interactiveMarker)
+        m_interactiveMarker->Init(&GetTransform());
+}
+
+void UpgradableElement::OnDisable()
+{
+    HidePopup();
+    InteractiveMarkerPool::PutBack(m_interactiveMarker);
+    m_interactiveMarker = {};
+}
 
 void UpgradableElement::HidePopup()
 {
@@ -60,6 +76,9 @@ void UpgradableElement::SetPopupTimer(float seconds)
     m_hasAskedForPopup = seconds <= 0;
     // With no time to wait the marker is full at once.
     const float wait = TimeToOpenPopup();
+    // A zone enabled before the pool was made takes its marker now.
+    if (IsEnabled() && GetObject().IsActive())
+        TakeMarker();
     if (m_interactiveMarker)
         m_interactiveMarker->SetLoadFill(wait > 0 ? 1 - seconds / wait : 1, false);
 }

@@ -20,8 +20,9 @@ public:
     std::string name;  ///< The popup's title.
     Sprite sprite;     ///< The popup's picture.
     Sprite outline;
-    Template<AUpgradableDisplay> upgradableDisplay;     ///< The picture of each of its rows.
-    Handle<UI::InteractiveMarker> m_interactiveMarker;  ///< Optional.
+    Template<AUpgradableDisplay> upgradableDisplay;  ///< The picture of each of its rows.
+    Handle<UI::InteractiveMarker>
+        m_interactiveMarker;  ///< Taken from its pool while the zone is enabled, if there is one.
 
     static inline StaticEvent<UpgradableElement&> onPopupShouldShow;
     static inline StaticEvent<> onPopupShouldHide;
@@ -41,7 +42,9 @@ public:
     void SetPopupTimer(float seconds);
 
 protected:
+    void OnEnable() override;
     /// Closes the popup of a zone that has asked for it: when the player leaves, or the zone goes (a world change).
+    /// Gives its marker back.
     void OnDisable() override;
     void HidePopup();
 
@@ -55,6 +58,8 @@ private:
     float m_popupTimer = 0;
     bool m_hasAskedForPopup = true;
     bool m_isPopupShown = false;
+
+    void TakeMarker();
 };
 
 }  // namespace Quillo

@@ -50,6 +50,7 @@ void WarehouseBehaviour::OnStart()
 
 void WarehouseBehaviour::OnDisable()
 {
+    UpgradableElement::OnDisable();
     if (m_isInit)
         UnsubscribeFromWorld();
 }
