@@ -8,6 +8,7 @@
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
 #include "content/screens/world_displays.h"
+#include "content/stations/task_sign.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
@@ -41,7 +42,11 @@ void AddManagers(Object& root)
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 
-void AddPresentation(Object& root) { AddSceneEffects(root); }
+void AddPresentation(Object& root)
+{
+    AddSceneEffects(root);
+    AddTaskEffects(root);
+}
 
 void AddPlayerAndCameras(Object& root)
 {
@@ -55,6 +60,7 @@ void AddInterface(Object& root)
 {
     AddJoysticks(root);
     AddWorldDisplays(root);
+    AddTaskDisplays(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
     AddFades(root);
 }

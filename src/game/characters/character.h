@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "game/world/currency/currency.h"
+
+#include <optional>
 
 namespace Quillo {
 
@@ -37,6 +40,8 @@ public:
     bool IsInitialized() const { return m_isInitialized; }
 
     virtual void SetIsInTask(bool isInTask) { m_isInTask = isInTask; }
+    /// The loot that he collects for a warehouse, which lets him work its stations; none for anybody else.
+    virtual std::optional<Currency::Type> WorkerCurrency() const { return std::nullopt; }
     virtual void Ride(bool /*ride*/) {}
 
     virtual void LoadDefaultSkin() { LoadSkin(m_defaultSkin); }

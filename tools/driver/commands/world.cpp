@@ -3,6 +3,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/pickups/collectible.h"
+#include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/pad/currency_tile_unlocker.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
@@ -16,7 +17,16 @@ Json DescribePad(CurrencyTileUnlocker& pad)
     return {{"type", At(kTypes, int(pad.GetCurrencyUnlockerType()))}, {"amount", pad.CurrentAmount()}};
 }
 
+Json DescribeStation(TaskBehaviour& station)
+{
+    constexpr const char* kStates[] = {"Ready", "Doing", "Done"};
+    return {{"currency", std::string(NameOf(station.currencyTypeRewarded))},
+            {"state", At(kStates, int(station.TaskStatus()))},
+            {"animation", station.GetObject().Name()}};
+}
+
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
+const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
 
 Json OpenTiles(const Tilemap& tilemap)

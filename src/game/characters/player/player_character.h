@@ -35,6 +35,8 @@ public:
     bool IsRiding() const { return m_isRiding; }
     /// Null while he is free.
     Character* CopCatchingCharacter() const { return m_catchedByCopCharacter; }
+    /// Held, even by a cop who has since gone.
+    bool IsCaught() const { return m_isCaught; }
 
     bool CanRide() const { return m_canRide; }
     void SetCanRide(bool canRide);

@@ -15,6 +15,7 @@
 #include "game/presentation/sound/sound_manager.h"
 #include "game/world/currency/currency_transations.h"
 #include "game/world/currency/stack_manager.h"
+#include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/conditions/unlock_condition.h"
 #include "game/world/tiles/pad/currency_tile_unlocker.h"
 #include "game/world/tiles/tilemap.h"
@@ -57,7 +58,14 @@ std::string Tile::GetZoneName(int layer) const
     return zone ? zone->zoneName : "Unknown";
 }
 
-void Tile::UpdateLinkedInteractions() {}
+void Tile::UpdateLinkedInteractions()
+{
+    m_linkedTasks.clear();
+    for (TaskBehaviour* task : GetObject().FindAllInChildren<TaskBehaviour>(Search::IncludeInactive)) {
+        task->linkedTile = *this;
+        m_linkedTasks.emplace_back(*task);
+    }
+}
 
 void Tile::LoadSurroundingTiles() const
 {
