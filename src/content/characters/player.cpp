@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/body.h"
 #include "engine/render/environment.h"
+#include "game/characters/cops/bad_quest_behavior.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -52,6 +53,7 @@ void BuildPlayer(Object& root, Object& followPoint)
     player.TESTVehicleSkin = FirstOfCatalogue<Vehicle>(UnlockableContentType::VEHICLE_SKIN);
     player.m_headTransform = root.AddChild("HeadPoint", {0, 1.5f, 0});
     player.m_characterAFK = root.Add<PlayerAFK>();
+    root.Add<BadQuestBehavior>().character = player;
     player.Movement().m_rigidbody = AddUprightBody(root);
     player.Movement().cameraFollowTransform = followPoint;
 }

@@ -1,5 +1,8 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/characters/cops/cop_character.h"
+#include "game/characters/cops/cop_tree.h"
+#include "game/characters/guards/guard_character.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/pickups/collectible.h"
@@ -25,9 +28,22 @@ Json DescribeStation(TaskBehaviour& station)
             {"animation", station.GetObject().Name()}};
 }
 
+/// The state of his tree, by the names of the guard's states, which extend the cop's.
+Json DescribeLaw(CopCharacter& cop)
+{
+    constexpr const char* kStates[] = {"None",          "Patrolling", "Chasing", "LookingToPatrol",
+                                       "CatchedTarget", "GoingBack"};
+    const BehaviorTree::Tree* tree = cop.m_behaviorTree;
+    return {{"guard", dynamic_cast<const GuardCharacter*>(&cop) != nullptr},
+            {"state", At(kStates, tree ? tree->GetState() : 0)},
+            {"holding", cop.catchingTarget() != nullptr},
+            {"yaw", cop.GetTransform().Euler().y}};
+}
+
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
+const PlaceKind<CopCharacter> kCops("cop", DescribeLaw);
 
 Json OpenTiles(const Tilemap& tilemap)
 {
@@ -46,6 +62,8 @@ Json World(Driver& driver, Arguments&)
     if (const PlayerCharacter* player = GameManager::Player()) {
         answer["player"] = Places::Whereabouts(player->GetTransform());
         answer["player"]["riding"] = player->IsRiding();
+        answer["player"]["caught"] = player->CopCatchingCharacter() != nullptr;
+        answer["copsChasing"] = int(PlayerCharacter::copsChasingCount);
     }
     if (const Tilemap* tilemap = GameManager::CurrentTilemap()) {
         answer["index"] = GameManager::Instance()->CurrentLevelIndex();
