@@ -77,6 +77,7 @@ private:
     void OnChangeCity(const std::string& city, int gang);
     void OpenUpgradePopup(UpgradableElement& element);
     void HideUpgradePopup();
+    void OnPlayerCaughtByCop();
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
