@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/cops/cop_character.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character_movement.h"
@@ -128,8 +129,11 @@ void PlayerCharacter::SetCurrentCop(Character* cop)
 {
     const bool isAnotherCop = cop && cop != m_catchedByCopCharacter;
     const bool isRelease = !cop && m_isCaught;
-    if (m_isCaught && (isAnotherCop || isRelease))
+    if (m_isCaught && (isAnotherCop || isRelease)) {
+        if (auto* holder = dynamic_cast<CopCharacter*>(m_catchedByCopCharacter.Get()))
+            holder->SetCatchingMode(nullptr);
         timeAfterLastRVRetry = 0;
+    }
 
     if (isAnotherCop)
         BeCaught();
