@@ -103,5 +103,15 @@ TEST_F(AdPopupTest, TheBackKeyClosesAnOfferWithoutAnOutcomeUnlessItHoldsThePlaye
     EXPECT_EQ(m_offer->claims + m_offer->declines, 0);
 }
 
+TEST_F(AdPopupTest, AnOfferThatHeldThePlayerClosesWhenHeIsLetGoOtherwise)
+{
+    m_offer->holds = true;
+    AdPopup& popup = Open();
+    m_offer->holds = false;
+    Do("wait 0.5");
+    EXPECT_FALSE(popup.GetObject().IsActive());
+    EXPECT_EQ(m_offer->claims + m_offer->declines, 0);
+}
+
 }  // namespace
 }  // namespace Quillo

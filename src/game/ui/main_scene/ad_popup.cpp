@@ -43,10 +43,22 @@ void AdPopup::OnDisable()
     onAdPopupClosed.Raise();
 }
 
+void AdPopup::OnUpdate()
+{
+    const bool holds = m_adEvent && m_adEvent->HoldsThePlayer();
+    if (m_heldThePlayer && !holds && m_awaitsAnswer) {
+        m_awaitsAnswer = false;
+        Close(0, false);
+    }
+    m_heldThePlayer = holds;
+}
+
 void AdPopup::Init(std::shared_ptr<IAdEvent> adEvent)
 {
     SetCanClick(true);
     SetAdEvent(std::move(adEvent));
+    m_awaitsAnswer = true;
+    m_heldThePlayer = false;
 }
 
 void AdPopup::SetAdEvent(std::shared_ptr<IAdEvent> adEvent)
@@ -175,6 +187,7 @@ void AdPopup::OnClickFreeRVBtn()
 void AdPopup::RewardedBehaviour()
 {
     const std::shared_ptr<IAdEvent> offer = m_adEvent;
+    m_awaitsAnswer = false;
     offer->RewardedBehaviour();
     Close(0, false);
 }
@@ -182,6 +195,7 @@ void AdPopup::RewardedBehaviour()
 void AdPopup::NoThanksBehaviour()
 {
     const std::shared_ptr<IAdEvent> offer = m_adEvent;
+    m_awaitsAnswer = false;
     offer->NoThanksBehaviour();
     Close(0, false);
 }

@@ -23,7 +23,7 @@ namespace Quillo::Scene::MainScene::UI {
 
 /// Presents one rewarded offer: its description, a claim by video (or free, the first time) and, for a paid offer, a
 /// decline that shows a moment later. An offer that holds the player, caught or dead, ends only by its claim or its
-/// decline: neither the back key nor the close button dismisses it.
+/// decline: neither the back key nor the close button dismisses it. Should he be let go otherwise, it closes.
 class AdPopup final : public AFadingPopup {
 public:
     Handle<Label> m_descText;
@@ -59,6 +59,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     Routine ShowPopupCR(float delay, bool instant) override;
     Routine HidePopupCR(float delay, bool instant) override;
     void OnCloseButtonPressed() override;
@@ -76,6 +77,8 @@ private:
     bool m_isFreeRVAdPopup = false;
     bool m_isRewardedVideoAdPopup = false;
     bool m_hasCurrencyReward = false;
+    bool m_awaitsAnswer = false;   ///< None of the offer's outcomes has run yet.
+    bool m_heldThePlayer = false;  ///< At the last frame.
 };
 
 }  // namespace Quillo::Scene::MainScene::UI
