@@ -15,7 +15,7 @@ namespace Quillo::Content {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr Vec2 kSpacing{4.6f, 5.2f};
+constexpr Vec2 kSpacing{4.6f, 6.2f};
 
 constexpr std::array<std::pair<StationKind, Currency::Type>, 13> kShowcase{{
     {StationKind::Safe, Currency::Type::GoldIngot},
@@ -70,14 +70,14 @@ void BuildStations(Object& root)
 
     for (size_t i = 0; i < kShowcase.size(); ++i) {
         const auto [kind, loot] = kShowcase[i];
-        const Vec3 place{(float(i % kColumns) - 1) * kSpacing.x, 0, 10.4f - float(i / kColumns) * kSpacing.y};
+        const Vec3 place{(float(i % kColumns) - 1) * kSpacing.x, 0, 12.4f - float(i / kColumns) * kSpacing.y};
         Object& site = root.AddChild(std::string(NamesOf(kind)[size_t(kind)]), place);
         TaskBehaviour& station = BuildStation(site, kind, {.currency = loot, .tool = DefaultTool(kind)});
         AddRobber(root, station, kPoses[i], ShowsTool(kind));
         station.displayTaskIndicator = false;
         station.SetTaskStatus(TaskBehaviour::TaskState::Doing);
     }
-    root.AddChild("Camera", {0, 40, -31}, {52, 0, 0}).Add<Camera>().m_fieldOfView = 34;
+    root.AddChild("Camera", {0, 45, -35}, {52, 0, 0}).Add<Camera>().m_fieldOfView = 34;
 }
 
 const DevScene kStations("stations", BuildStations);

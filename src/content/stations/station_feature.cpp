@@ -8,22 +8,25 @@ namespace Quillo::Content {
 namespace {
 
 constexpr std::array<std::string_view, 3> kSizes{"Small", "Medium", "Big"};
+constexpr std::string_view kForWorkers = "ForWorkers";
 
-/// `station Atm CreditCard at 2 -1`, and after the currency a size and a tool if the kind's are not wanted:
-/// `station Safe GoldIngot Big Crowbar at 0 3`.
+/// `station Atm CreditCard at 2 -1`, and after the currency a size and a tool if the kind's are not wanted, and
+/// `ForWorkers` for one that only the warehouses' workers rob: `station Safe GoldIngot Big Crowbar ForWorkers at 0 3`.
 void BuildStationFeature(const FeatureSite& site)
 {
     const MapLine& line = site.line;
     const auto kind = line.Enum<StationKind>(0);
     StationOrder order{.currency = line.Enum<Currency::Type>(1), .tool = DefaultTool(kind)};
     for (size_t index = 2; index < line.arguments.size(); ++index) {
+        if (line.Text(index) == kForWorkers)
+            continue;
         if (std::ranges::find(kSizes, line.Text(index)) != kSizes.end())
             order.size = TaskBehaviour::TaskSize(line.OneOf(index, kSizes));
         else
             order.tool = line.Enum<ToolType>(index);
     }
     site.object.SetName(std::string(NamesOf(StationKind())[size_t(kind)]));
-    BuildStation(site.object, kind, order);
+    BuildStation(site.object, kind, order).taskOnlyForAI = line.Has(kForWorkers);
 }
 
 std::optional<MapIcon> StationIcon(const MapLine& line)

@@ -14,7 +14,7 @@ namespace Quillo::Content {
 namespace {
 
 constexpr Vec2 kSignSize{300, 110};
-constexpr float kOverStation = 1.3f;  ///< Units above the point the loot leaves from.
+constexpr float kOverStation = 1.8f;  ///< Units above the point the loot leaves from, clear of a parasol.
 constexpr Vec2 kRewardSize{170, 80};
 constexpr Vec2 kBellSize{92, 92};
 

@@ -12,8 +12,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kSafeSteel = Color::Hex(0x56607E);
-constexpr Color kSafeEdge = Color::Hex(0x3A4060);
+constexpr Color kSafeSteel = Color::Hex(0x2F9E7A);
+constexpr Color kSafeEdge = Color::Hex(0x1F6B55);
 constexpr Color kBankBlue = Color::Hex(0x2F6BFF);
 constexpr Color kScreen = Color::Hex(0x6CF0E0);
 constexpr Color kKey = Color::Hex(0xE6ECF7);
@@ -61,7 +61,7 @@ Model SafeDoor()
     constexpr float kWidth = kSafeSize.x - 0.06f;
     constexpr float kHeight = kSafeSize.y - 0.06f;
     Model door;
-    door.Box({kWidth, kHeight, 0.16f}, Color::Hex(0x6B7697), 0.06f).At(kWidth / 2, 0, 0);
+    door.Box({kWidth, kHeight, 0.16f}, Color::Hex(0x47C29A), 0.06f).At(kWidth / 2, 0, 0);
     door.Box({kWidth - 0.2f, kHeight - 0.2f, 0.04f}, kSafeSteel, 0.02f).At(kWidth / 2, 0, -0.09f);
     // The dial with its ticks, and the wheel of the bolts.
     door.Cylinder(0.2f, 0.08f, kGold, 16).Pitch(90).At(kWidth * 0.42f, 0.2f, -0.13f);

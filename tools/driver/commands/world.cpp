@@ -25,7 +25,8 @@ Json DescribeStation(TaskBehaviour& station)
     constexpr const char* kStates[] = {"Ready", "Doing", "Done"};
     return {{"currency", std::string(NameOf(station.currencyTypeRewarded))},
             {"state", At(kStates, int(station.TaskStatus()))},
-            {"animation", station.GetObject().Name()}};
+            {"robbery", station.GetObject().Name()},
+            {"stand", Places::Whereabouts(*station.aiTransformTarget())["position"]}};
 }
 
 /// The state of his tree, by the names of the guard's states, which extend the cop's.

@@ -399,6 +399,10 @@ void TaskBehaviour::OnUpdate()
     SetTaskCurrentCooldown(m_taskCurrentCooldown - Time::Delta() * pace);
 }
 
-void TaskBehaviour::OnDestroy() { StopListeningToMoves(); }
+void TaskBehaviour::OnDestroy()
+{
+    StopListeningToMoves();
+    TaskDisplayPool::PutBack(m_taskDisplay.Get());
+}
 
 }  // namespace Quillo

@@ -65,6 +65,9 @@ public:
     float TaskCurrentTimer() const { return m_taskCurrentTimer; }
     void SetTaskCurrentTimer(float seconds);
     float TaskCurrentCooldown() const { return m_taskCurrentCooldown; }
+    /// What the present run pays in all as it goes, and what of that it has sent so far.
+    uint64_t CurrentRunReward() const { return m_currentTaskRunReward; }
+    uint64_t CurrentRunRewardPaid() const { return m_currentTaskRewardGained; }
     void SetTaskCurrentCooldown(float seconds);
 
     void Init();
