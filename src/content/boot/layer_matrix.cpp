@@ -20,6 +20,7 @@ constexpr std::pair<Layer, LayerMask> kMeetings[] = {
     {kProp, kScenery | LayerMask::Of({kProp, kWater})},
     {kRagdoll, kScenery | LayerMask::Of({kRagdoll, kProp, kWater})},
     {kBasketBall, kScenery | LayerMask::Of({kBasketBall})},
+    {kSensor, LayerMask::Of({kPlayer, kCharacter})},
 };
 
 bool Lists(Layer layer, Layer other)

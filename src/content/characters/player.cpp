@@ -1,10 +1,15 @@
 #include "content/characters/player.h"
 
 #include "content/characters/character.h"
+#include "content/characters/combat.h"
+#include "content/effects/stock_effects.h"
 #include "engine/animation/constraints.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/environment.h"
+#include "game/characters/combat/character_health.h"
+#include "game/characters/combat/player_attack.h"
 #include "game/characters/cops/bad_quest_behavior.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
@@ -42,6 +47,22 @@ void AddListener(Object& followPoint)
     ears.Add<AudioListenerSetter>().m_constraint = ears.Add<RotationConstraint>();
 }
 
+/// He takes a few blows more than anyone in the street, and punches faster than he shoots.
+void AddFighting(PlayerCharacter& player)
+{
+    Object& root = player.GetObject();
+    auto& health = root.Add<PlayerHealth>();
+    health.lifepoints = 10;
+    health.m_collider = player.m_characterCollider;
+    health.m_particleOnHit = ParticleEffect("Hit", Effects::Hit());
+
+    const Arms arms{.fist = {.firingRate = 1.6f}, .gun = {.firingRate = 1, .range = 7, .chanceToHit = 80}, .sight = 7};
+    auto& attack = AddArms<PlayerAttack>(root, arms, *player.m_characterAnimation, *player.m_animationEventCallback,
+                                         LayerMask::Of({Layers::kCharacter}));
+    attack.m_rangeBeforeSwitchingToMelee = 2.2f;
+    attack.m_detectionSphere = SensorOf(attack);
+}
+
 void BuildPlayer(Object& root, Object& followPoint)
 {
     auto& player = AddCharacter<PlayerCharacter, PlayerCharacterMovement, PlayerInventory>(
@@ -53,9 +74,11 @@ void BuildPlayer(Object& root, Object& followPoint)
     player.TESTVehicleSkin = FirstOfCatalogue<Vehicle>(UnlockableContentType::VEHICLE_SKIN);
     player.m_headTransform = root.AddChild("HeadPoint", {0, 1.5f, 0});
     player.m_characterAFK = root.Add<PlayerAFK>();
-    root.Add<BadQuestBehavior>().character = player;
+    player.badQuestBehavior = root.Add<BadQuestBehavior>();
+    player.badQuestBehavior->character = player;
     player.Movement().m_rigidbody = AddUprightBody(root);
     player.Movement().cameraFollowTransform = followPoint;
+    AddFighting(player);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/tables/game_assets.h"
 
+#include "content/characters/street_people.h"
 #include "content/scenery/outdoors.h"
 #include "content/screens/upgrade_popup.h"
 #include "content/tables/achievements.h"
@@ -20,6 +21,8 @@ GameAssets MakeGameAssets()
     assets.themes = {DaylightTheme()};
     assets.achievementSetInfo = LoadAchievements();
     assets.btnUpgradeTutoGO = PointingHand();
+    assets.AIFighters = GangFighters();
+    assets.AIFightersMats = GangOutfits();
     return assets;
 }
 

@@ -85,6 +85,8 @@ void BindCallback(Tile& tile, Event<>& event, const MapLine& line)
         event.Add(methods, &TileCallbacksMethods::ShowShopButton);
     else if (line.name == "AllowRandomPopup")
         event.Add(methods, &TileCallbacksMethods::AllowRandomPopup);
+    else if (line.name == "SpawnAI")
+        event.Add(methods, &TileCallbacksMethods::SpawnAI);
     else if (line.name == "UnlockTool")
         event.Add(methods, [methods, tool = line.Text(0)] { methods->UnlockTool(tool); });
     else if (line.name == "CheckIfToolIsAlreadyUnlock")

@@ -1,5 +1,6 @@
 #include "content/worlds/world_builder.h"
 
+#include "content/characters/street_people.h"
 #include "content/city/prop.h"
 #include "content/city/tile_look.h"
 #include "content/scenery/outdoors.h"
@@ -7,6 +8,7 @@
 #include "content/worlds/payment_pad.h"
 #include "content/worlds/tile_builder.h"
 #include "engine/camera/virtual_camera.h"
+#include "game/characters/pedestrians/ai_tilemap_spawner.h"
 #include "game/world/level.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/tiles/tilemap_utilities.h"
@@ -95,6 +97,15 @@ void AddCameras(Level& level, const WorldMap& map)
                                   AddCamera(cameras, "CaptureClose", spawn, 0.5f, -40)};
 }
 
+/// Mostly strollers who run from a fight, and a few who join in.
+void AddCrowd(Object& world, Tilemap& tilemap)
+{
+    static const std::vector<Template<>> crowd{PasserBy(false), PasserBy(false), PasserBy(true)};
+    auto& spawner = world.AddChild("Crowd").Add<AITilemapSpawner>();
+    spawner.m_tilemap = tilemap;
+    spawner.m_aiPrefabs = crowd;
+}
+
 void BuildWorld(Object& world, const WorldMap& map)
 {
     Level& level = world.Add<Level>();
@@ -102,6 +113,7 @@ void BuildWorld(Object& world, const WorldMap& map)
     level.m_finisher = world.AddChild("Finisher").Add<Finisher>();
     AddCameras(level, map);
     AddSea(world);
+    AddCrowd(world, *level.m_tilemap);
 }
 
 }  // namespace

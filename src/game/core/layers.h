@@ -21,12 +21,13 @@ enum : Layer {
     kProp,
     kRagdoll,
     kBasketBall,
-    kBackground
+    kBackground,
+    kSensor,  ///< The volumes with which fighters notice their enemies.
 };
 
 /// As data files name them.
-inline constexpr auto kNames =
-    std::to_array<std::string_view>({"Default", "Player", "PlayerTrigger", "GroundCollider", "Obstacle", "Character",
-                                     "Vehicle", "Task", "Water", "Prop", "Ragdoll", "BasketBall", "Background"});
+inline constexpr auto kNames = std::to_array<std::string_view>(
+    {"Default", "Player", "PlayerTrigger", "GroundCollider", "Obstacle", "Character", "Vehicle", "Task", "Water",
+     "Prop", "Ragdoll", "BasketBall", "Background", "Sensor"});
 
 }  // namespace Quillo::Layers

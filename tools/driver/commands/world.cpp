@@ -1,7 +1,9 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/characters/combat/character_health.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/cops/cop_tree.h"
+#include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/guards/guard_character.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
@@ -46,6 +48,13 @@ const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
 const PlaceKind<CopCharacter> kCops("cop", DescribeLaw);
 
+Json DescribeStreetPerson(KillableCharacterHealth& person)
+{
+    return {{"health", NameOf(person.healthType)}, {"life", person.currentLifePoints}, {"dead", person.isDead}};
+}
+
+const PlaceKind<KillableCharacterHealth> kStreetPeople("fighter", DescribeStreetPerson);
+
 Json OpenTiles(const Tilemap& tilemap)
 {
     Json open = Json::array();
@@ -65,6 +74,11 @@ Json World(Driver& driver, Arguments&)
         answer["player"]["riding"] = player->IsRiding();
         answer["player"]["caught"] = player->CopCatchingCharacter() != nullptr;
         answer["copsChasing"] = int(PlayerCharacter::copsChasingCount);
+        answer["player"]["fighting"] = player->IsFighting;
+        if (const PlayerHealth* health = player->GetObject().Find<PlayerHealth>()) {
+            answer["player"]["life"] = health->currentLifePoints;
+            answer["player"]["dead"] = health->isDead;
+        }
     }
     if (const Tilemap* tilemap = GameManager::CurrentTilemap()) {
         answer["index"] = GameManager::Instance()->CurrentLevelIndex();

@@ -1,5 +1,6 @@
 #include "game/activities/offers/catch_offers.h"
 
+#include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -36,6 +37,8 @@ void BribeAdEvent::NoThanksBehaviour()
 {
     TakeToSpawn(Callback<>::Unowned(&ApplicationManager::RemoveAllLootCurrencys));
 }
+
+bool ReviveAdEvent::HoldsThePlayer() const { return PlayerHealth::isPlayerDead; }
 
 void ReviveAdEvent::RewardedBehaviour()
 {

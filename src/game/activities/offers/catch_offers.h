@@ -26,8 +26,8 @@ public:
     std::string GetAdBtnText() const override { return "REVIVE"; }
     std::string GetNoThanksBtnText() const override { return "LOSE YOUR LOOT"; }
     std::string GetAdDescText() const override { return "<size=120>Wasted!</size>"; }
-    /// He lies dead until it is answered.
-    bool HoldsThePlayer() const override { return true; }
+    /// While he lies dead.
+    bool HoldsThePlayer() const override;
     void RewardedBehaviour() override;
     void NoThanksBehaviour() override;
     /// Behind the black screen of the decline.

@@ -6,6 +6,8 @@
 #include "engine/scene/time.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/combat/character_health.h"
+#include "game/characters/cops/bad_quest_behavior.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_afk.h"
@@ -35,6 +37,7 @@ GameDatas& Datas() { return ApplicationManager::Datas(); }
 void PlayerCharacter::OnCreate()
 {
     BuffManager::onBuffStart.Add(this, &PlayerCharacter::OnBuffStart);
+    PlayerHealth::onDeath.Add(this, &PlayerCharacter::Die);
     Character::OnCreate();
 }
 
@@ -75,7 +78,8 @@ void PlayerCharacter::SetCanRide(bool canRide)
 
 void PlayerCharacter::CheckCanRide()
 {
-    SetCanRide(!m_catchedByCopCharacter && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting);
+    SetCanRide(!m_catchedByCopCharacter && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting &&
+               !PlayerHealth::isPlayerDead);
 }
 
 void PlayerCharacter::Ride(bool ride)
@@ -160,6 +164,14 @@ void PlayerCharacter::BeReleased()
     m_stackManager->Show();
     m_characterAnimation->ReleaseCaughtMode();
     InputManager::RestartJoystickInput();
+}
+
+void PlayerCharacter::Die()
+{
+    Ride(false);
+    GetAnimator().SetBool("Death", true);
+    if (badQuestBehavior)
+        badQuestBehavior->SetIsDoingBad(false);
 }
 
 void PlayerCharacter::Revive()

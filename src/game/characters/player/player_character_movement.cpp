@@ -4,6 +4,8 @@
 #include "engine/physics/body.h"
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
+#include "game/characters/combat/character_health.h"
+#include "game/characters/combat/player_attack.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/vehicles/vehicle.h"
@@ -45,6 +47,9 @@ void PlayerCharacterMovement::OnStart()
 {
     CharacterMovement::OnStart();
     GameManager::onLevelLoaded.Add(this, &PlayerCharacterMovement::OnLevelLoaded);
+    PlayerHealth::onDeath.Add(this, &PlayerCharacterMovement::StopMove);
+    if (auto* attack = GetObject().FindInChildren<PlayerAttack>(Search::IncludeInactive))
+        attack->onUpdateFight.Add(this, [this](Object* enemy) { LookEnemy(enemy); });
 }
 
 PlayerCharacter& PlayerCharacterMovement::Player() const { return static_cast<PlayerCharacter&>(*character); }
@@ -56,7 +61,7 @@ float PlayerCharacterMovement::MaxSpeed() const
 
 void PlayerCharacterMovement::OnPhysicsStep()
 {
-    if (!m_ready)
+    if (!m_ready || PlayerHealth::isPlayerDead)
         return;
 
     CorrectPosition();

@@ -11,6 +11,7 @@
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/offers/catch_offers.h"
+#include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -104,6 +105,7 @@ void GamePanel::Subscribe()
     PlayerCharacterMovement::onChangeCityAction.Add(this, &GamePanel::OnChangeCity);
     UpgradableElement::onPopupShouldShow.Add(this, &GamePanel::OpenUpgradePopup);
     PlayerCharacter::onPlayerCaughtByCop.Add(this, &GamePanel::OnPlayerCaughtByCop);
+    PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
 }
@@ -171,6 +173,8 @@ void GamePanel::OpenUpgradePopup(UpgradableElement& element)
 }
 
 void GamePanel::OnPlayerCaughtByCop() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<BribeAdEvent>()); }
+
+void GamePanel::OnPlayerDeath() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<ReviveAdEvent>()); }
 
 void GamePanel::HideUpgradePopup()
 {

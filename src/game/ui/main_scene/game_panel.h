@@ -78,6 +78,7 @@ private:
     void OpenUpgradePopup(UpgradableElement& element);
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
+    void OnPlayerDeath();
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();

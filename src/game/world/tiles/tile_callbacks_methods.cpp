@@ -1,9 +1,12 @@
 #include "game/world/tiles/tile_callbacks_methods.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "game/activities/fights/ai_tile_spawner.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
+#include "game/world/tiles/tile.h"
 
 namespace Quillo {
 namespace {
@@ -34,6 +37,21 @@ void TileCallbacksMethods::UnlockTool(std::string_view toolName)
         return;
     if (const std::optional<ToolType> tool = ToolNamed(toolName))
         onUnlockTool.Raise(*tool);
+}
+
+void TileCallbacksMethods::SpawnAI()
+{
+    const Tile* tile = GetObject().Find<Tile>();
+    if (!tile) {
+        Log::Error("{} holds no tile for its gang", GetObject().Path());
+        return;
+    }
+    // A tile that unlocks again keeps the gang that it has.
+    if (GetObject().Find<AITileSpawner>())
+        return;
+    auto& spawner = GetObject().Add<AITileSpawner>();
+    spawner.forceMeleeAttack = true;
+    spawner.Init(tile->position);
 }
 
 }  // namespace Quillo

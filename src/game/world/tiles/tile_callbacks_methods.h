@@ -20,6 +20,8 @@ public:
     void CheckIfToolIsAlreadyUnlock(std::string_view toolName);
     /// Only announces the tool, and not while the objective chain hands the tools out.
     void UnlockTool(std::string_view toolName);
+    /// Has a rival gang hold the tile, with their fists, until its city is claimed.
+    void SpawnAI();
 };
 
 }  // namespace Quillo

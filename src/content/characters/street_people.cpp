@@ -1,0 +1,163 @@
+#include "content/characters/street_people.h"
+
+#include "content/characters/character.h"
+#include "content/characters/combat.h"
+#include "content/characters/skin.h"
+#include "content/effects/stock_effects.h"
+#include "content/people/cast.h"
+#include "content/people/ragdoll_rig.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/characters/character_animation.h"
+#include "game/characters/character_constraints.h"
+#include "game/characters/combat/character_attack.h"
+#include "game/characters/combat/weapon.h"
+#include "game/characters/fighters/killable_character_health.h"
+#include "game/characters/fighters/killable_character_movement.h"
+#include "game/characters/fighters/killable_character_tree.h"
+#include "game/characters/fighters/vehicule_collision_handler.h"
+#include "game/characters/props/ragdoll.h"
+#include "game/characters/skins/character_skin.h"
+#include "game/characters/skins/cloth_selector.h"
+#include "game/core/layers.h"
+#include "game/presentation/sound/animation_event_callback.h"
+
+namespace Quillo::Content {
+namespace {
+
+constexpr float kHeight = 1.8f;
+constexpr float kRadius = 0.35f;
+constexpr int kWeaponLayer = 1;
+
+struct StreetRole {
+    HealthType health = HealthType::PEDESTRIAN;
+    int lifepoints = 3;
+    bool aggressive = true;
+    bool showsBar = false;
+    Arms arms;
+};
+
+void FillRagdoll(Ragdoll& ragdoll, const RagdollRig& rig)
+{
+    ragdoll.m_enabledByDefault = false;
+    for (Body* body : rig.bodies)
+        ragdoll.m_ragdollRbs.push_back(Handle<Body>(body));
+    for (Collider* collider : rig.colliders)
+        ragdoll.m_ragdollCols.push_back(Handle<Collider>(collider));
+    const auto part = [&](size_t index) -> Handle<Transform> { return rig.bodies.at(index)->GetTransform(); };
+    // In the rig's order: the trunk, then the left limbs and the right, each from the thigh to the forearm.
+    ragdoll.bodyParts = {.pelvis = part(0),
+                         .leftHips = part(3),
+                         .leftKnee = part(4),
+                         .leftFoot = part(5),
+                         .rightHips = part(8),
+                         .rightKnee = part(9),
+                         .rightFoot = part(10),
+                         .leftArm = part(6),
+                         .leftElbow = part(7),
+                         .rightArm = part(11),
+                         .rightElbow = part(12),
+                         .middleSpine = part(1),
+                         .head = part(2)};
+}
+
+CharacterSkin& AddSkin(Object& root, const Template<CharacterSkin>& design, AnimationEventCallback& events)
+{
+    CharacterSkin& skin = design.Instantiate(&root);
+    skin.animationEventCallback = events;
+    events.animator = skin.animator;
+    skin.animator->SetLayerWeight(kWeaponLayer, 1);
+    return skin;
+}
+
+void BuildStreetPerson(Object& root, const Template<CharacterSkin>& design, const StreetRole& role)
+{
+    root.SetLayer(Layers::kCharacter);
+    auto& collider = root.Add<CapsuleCollider>(kRadius, kHeight, kUp * (kHeight / 2));
+    auto& agent = root.Add<NavAgent>();
+    agent.SetEnabled(false);
+
+    AnimationEventCallback& events = AddAnimationEvents(root);
+    auto& constraints = root.Add<AICharacterConstraints>();
+    auto& animation = root.Add<CharacterAnimation>();
+    animation.m_toolList = AddTools(root, constraints.m_characterConstraintList);
+    CharacterSkin& skin = AddSkin(root, design, events);
+    constraints.m_characterSkin = skin;
+    animation.animator = skin.animator;
+    auto& clothes = root.Add<ClothSelector>();
+    clothes.m_renderers = skin.m_renderers;
+
+    auto& ragdoll = root.Add<Ragdoll>();
+    FillRagdoll(ragdoll, AddRagdollRig(skin.GetObject(), Layers::kRagdoll));
+
+    auto& health = root.Add<KillableCharacterHealth>();
+    health.healthType = role.health;
+    health.lifepoints = role.lifepoints;
+    health.m_showHealthBar = role.showsBar;
+    health.m_collider = collider;
+    health.m_particleOnHit = ParticleEffect("Hit", Effects::Hit());
+    health.m_animator = skin.animator;
+    health.m_ragdoll = ragdoll;
+    health.m_skin = skin;
+    health.m_deadMat = {.greyness = 0.75f};
+    root.Add<VehiculeCollisionHandler>().m_health = health;
+
+    auto& movement = root.Add<KillableCharacterMovement>();
+    movement.m_animator = skin.animator;
+    movement.m_navMeshAgent = agent;
+    movement.m_killableCharacterHealth = health;
+
+    auto& attack = AddArms<AIAttack>(root, role.arms, animation, events, LayerMask::Of({Layers::kPlayer}));
+    auto& tree = root.Add<KillableCharacterTree>();
+    tree.characterAttack = attack;
+    tree.killableCharacterMovement = movement;
+    tree.killableCharacterHealth = health;
+    tree.m_isAgressive = role.aggressive;
+}
+
+Template<> StreetPerson(std::string name, Template<CharacterSkin> skin, StreetRole role)
+{
+    return {std::move(name), [skin = std::move(skin), role](Object& root) { BuildStreetPerson(root, skin, role); }};
+}
+
+Template<CharacterSkin> FigureSkin(std::string name, const Figure& figure)
+{
+    return SkinTemplate(std::move(name), {.figure = figure, .controller = "character"});
+}
+
+}  // namespace
+
+std::vector<Template<>> GangFighters()
+{
+    std::vector<Template<>> kinds;
+    const StreetRole role{.health = HealthType::BROKELIN_GANG, .lifepoints = 4, .showsBar = true};
+    const std::vector<Cast::Gang>& gangs = Cast::Get().gangs;
+    for (const Cast::Gang& gang : std::span(gangs).first(std::min<size_t>(gangs.size(), 2)))
+        kinds.push_back(StreetPerson("GangFighter", FigureSkin("Gang " + gang.name, gang.fighter), role));
+    return kinds;
+}
+
+std::vector<Material> GangOutfits()
+{
+    // The first city's gang wears its own colours; the others' are washed in theirs.
+    return {{},
+            {.color = Color::Hex(0x9FC4FF), .greyness = 0.35f},
+            {.color = Color::Hex(0xE7B8FF), .greyness = 0.35f},
+            {.color = Color::Hex(0xFFC2DD), .greyness = 0.35f}};
+}
+
+Template<> PasserBy(bool aggressive)
+{
+    const std::vector<Figure>& crowd = Cast::Get().passersBy;
+    const StreetRole role{.aggressive = aggressive, .arms = {.sight = 4}};
+    std::vector<Template<CharacterSkin>> skins;
+    for (size_t i = 0; i < crowd.size(); ++i)
+        skins.push_back(FigureSkin(fmt::format("Passer-by {}", i), crowd[i]));
+    return {aggressive ? "RoughPasserBy" : "PasserBy",
+            [skins, role](Object& root) { BuildStreetPerson(root, Random().Pick(skins), role); }};
+}
+
+}  // namespace Quillo::Content
