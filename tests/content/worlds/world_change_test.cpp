@@ -10,11 +10,13 @@ class WorldChange : public GameTest {
 protected:
     static GameManager& Manager() { return *GameManager::Instance(); }
 
-    /// The names of the sounds begun since the last call.
+    /// The names of the sounds begun since the last call, but for the steps of the passers-by.
     std::vector<std::string> SoundsBegun()
     {
         const Drive::Json events = Do("events");
-        return events["sounds"].get<std::vector<std::string>>();
+        auto sounds = events["sounds"].get<std::vector<std::string>>();
+        std::erase(sounds, "Footstep");
+        return sounds;
     }
 };
 

@@ -169,6 +169,8 @@ void PlayerCharacter::BeReleased()
 void PlayerCharacter::Die()
 {
     Ride(false);
+    // His weapons go on with their rhythm, under a body that lies still.
+    GetAnimator().SetLayerWeight(1, 0);
     GetAnimator().SetBool("Death", true);
     if (badQuestBehavior)
         badQuestBehavior->SetIsDoingBad(false);
