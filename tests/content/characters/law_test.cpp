@@ -8,6 +8,7 @@
 #include "game/characters/guards/guard_character.h"
 #include "game/characters/guards/guard_tree.h"
 #include "game/characters/player/player_character.h"
+#include "game/minigames/minigame_behaviour.h"
 #include "game/world/tasks/task_behaviour.h"
 
 namespace Quillo {
@@ -118,6 +119,21 @@ TEST_F(LawTest, ACopWhoIsRemovedInTheChaseNoLongerCounts)
     m_cops[0]->GetObject().Destroy();
     Frames(2);
     EXPECT_EQ(*PlayerCharacter::copsChasingCount, 1);
+}
+
+TEST_F(LawTest, AMinigameEndsTheChaseAndNobodyIsSpottedDuringIt)
+{
+    Do(fmt::format("walk {} {}", kRobbingPlace.x, kRobbingPlace.z));
+    Do("until 2 world /copsChasing 2");
+    AMinigameBehaviour::isInMinigame = true;
+    Do("until 1 world /copsChasing 0");
+    EXPECT_FALSE(Player().IsCaught());
+
+    Player().timeAfterLastRVRetry = BadQuestBehavior::kGraceTime + 1;
+    Player().badQuestBehavior->SetIsDoingBad(true);
+    RunFor(1);
+    EXPECT_EQ(*PlayerCharacter::copsChasingCount, 0);
+    EXPECT_FALSE(Player().IsCaught());
 }
 
 TEST_F(LawTest, ABadDeedInSightIsChasedButNotInTheGraceAfterARelease)
