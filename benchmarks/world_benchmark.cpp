@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 
@@ -77,8 +78,43 @@ void WorldViews(benchmark::State& state)
     driver.Do("quit");
 }
 
+/// The share `quantile` of the way up the sorted times.
+float Quantile(std::vector<float> times, double quantile)
+{
+    std::ranges::sort(times);
+    return times.empty() ? 0 : times[size_t(quantile * double(times.size() - 1))];
+}
+
+/// A step of a whole world once its crowd of passers-by and its gangs have all arrived, the player standing at the
+/// spawn point: the median and the slowest hundredth of the steps, in milliseconds.
+void WorldCrowdStep(benchmark::State& state)
+{
+    constexpr double kCrowdArrival = 75;
+    constexpr double kMeasured = 20;
+    const int world = int(state.range(0));
+    Drive::Driver driver;
+    OpenWholeWorld(driver, world);
+    driver.Do("start");
+    Drive::Phone& phone = driver.GetPhone();
+    phone.Wait(kCrowdArrival);
+    std::vector<float> steps;
+    for (auto _ : state) {
+        phone.m_stepTimes.clear();
+        phone.Wait(kMeasured);
+        steps.insert(steps.end(), phone.m_stepTimes.begin(), phone.m_stepTimes.end());
+        state.SetIterationTime(TotalSeconds(phone.m_stepTimes));
+    }
+    state.counters["medianMs"] = Quantile(steps, 0.5);
+    state.counters["p99Ms"] = Quantile(steps, 0.99);
+    const Drive::Json places = driver.Do("world")["places"];
+    state.counters["people"] =
+        double(std::ranges::count_if(places, [](const Drive::Json& place) { return place["kind"] == "fighter"; }));
+    driver.Do("quit");
+}
+
 BENCHMARK(WorldStart)->DenseRange(0, 1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldViews)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldCrowdStep)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quillo

@@ -19,6 +19,7 @@
 #include "game/characters/fighters/killable_character_movement.h"
 #include "game/characters/fighters/killable_character_tree.h"
 #include "game/characters/fighters/vehicule_collision_handler.h"
+#include "game/characters/pedestrians/wander_ai.h"
 #include "game/characters/props/ragdoll.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/skins/cloth_selector.h"
@@ -37,6 +38,7 @@ struct StreetRole {
     int lifepoints = 3;
     bool aggressive = true;
     bool showsBar = false;
+    bool arrivesInSmoke = false;
     Arms arms;
 };
 
@@ -73,26 +75,25 @@ CharacterSkin& AddSkin(Object& root, const Template<CharacterSkin>& design, Anim
     return skin;
 }
 
-void BuildStreetPerson(Object& root, const Template<CharacterSkin>& design, const StreetRole& role)
+/// What every beaten person has: a body that an agent walks, a skin that falls as a ragdoll, and a life.
+struct StreetBody {
+    NavAgent& agent;
+    AnimationEventCallback& events;
+    CharacterSkin& skin;
+    KillableCharacterHealth& health;
+};
+
+StreetBody AddStreetBody(Object& root, const Template<CharacterSkin>& design, const StreetRole& role)
 {
     root.SetLayer(Layers::kCharacter);
     auto& collider = root.Add<CapsuleCollider>(kRadius, kHeight, kUp * (kHeight / 2));
     auto& agent = root.Add<NavAgent>();
     agent.SetEnabled(false);
-
     AnimationEventCallback& events = AddAnimationEvents(root);
-    auto& constraints = root.Add<AICharacterConstraints>();
-    auto& animation = root.Add<CharacterAnimation>();
-    animation.m_toolList = AddTools(root, constraints.m_characterConstraintList);
     CharacterSkin& skin = AddSkin(root, design, events);
-    constraints.m_characterSkin = skin;
-    animation.animator = skin.animator;
-    auto& clothes = root.Add<ClothSelector>();
-    clothes.m_renderers = skin.m_renderers;
 
     auto& ragdoll = root.Add<Ragdoll>();
     FillRagdoll(ragdoll, AddRagdollRig(skin.GetObject(), Layers::kRagdoll));
-
     auto& health = root.Add<KillableCharacterHealth>();
     health.healthType = role.health;
     health.lifepoints = role.lifepoints;
@@ -103,18 +104,34 @@ void BuildStreetPerson(Object& root, const Template<CharacterSkin>& design, cons
     health.m_ragdoll = ragdoll;
     health.m_skin = skin;
     health.m_deadMat = {.greyness = 0.75f};
+    if (role.arrivesInSmoke) {
+        health.m_smokeApparitionParticles = AddParticles(root.AddChild("Smoke", kUp * 0.6f), Effects::SmokePuff());
+        health.m_smokeApparitionParticles->m_playsOnEnable = false;
+    }
     root.Add<VehiculeCollisionHandler>().m_health = health;
+    return {agent, events, skin, health};
+}
+
+void BuildStreetPerson(Object& root, const Template<CharacterSkin>& design, const StreetRole& role)
+{
+    const StreetBody body = AddStreetBody(root, design, role);
+    auto& constraints = root.Add<AICharacterConstraints>();
+    auto& animation = root.Add<CharacterAnimation>();
+    animation.m_toolList = AddTools(root, constraints.m_characterConstraintList);
+    constraints.m_characterSkin = body.skin;
+    animation.animator = body.skin.animator;
+    root.Add<ClothSelector>().m_renderers = body.skin.m_renderers;
 
     auto& movement = root.Add<KillableCharacterMovement>();
-    movement.m_animator = skin.animator;
-    movement.m_navMeshAgent = agent;
-    movement.m_killableCharacterHealth = health;
+    movement.m_animator = body.skin.animator;
+    movement.m_navMeshAgent = body.agent;
+    movement.m_killableCharacterHealth = body.health;
 
-    auto& attack = AddArms<AIAttack>(root, role.arms, animation, events, LayerMask::Of({Layers::kPlayer}));
+    auto& attack = AddArms<AIAttack>(root, role.arms, animation, body.events, LayerMask::Of({Layers::kPlayer}));
     auto& tree = root.Add<KillableCharacterTree>();
     tree.characterAttack = attack;
     tree.killableCharacterMovement = movement;
-    tree.killableCharacterHealth = health;
+    tree.killableCharacterHealth = body.health;
     tree.m_isAgressive = role.aggressive;
 }
 
@@ -123,9 +140,19 @@ Template<> StreetPerson(std::string name, Template<CharacterSkin> skin, StreetRo
     return {std::move(name), [skin = std::move(skin), role](Object& root) { BuildStreetPerson(root, skin, role); }};
 }
 
-Template<CharacterSkin> FigureSkin(std::string name, const Figure& figure)
+Template<CharacterSkin> FigureSkin(std::string name, const Figure& figure, std::string controller = "character")
 {
-    return SkinTemplate(std::move(name), {.figure = figure, .controller = "character"});
+    return SkinTemplate(std::move(name), {.figure = figure, .controller = std::move(controller)});
+}
+
+/// Someone out for a walk, who can be knocked down but never fights.
+void BuildStroller(Object& root, const Template<CharacterSkin>& design)
+{
+    const StreetBody body = AddStreetBody(root, design, {.lifepoints = 2});
+    auto& wanderer = root.Add<WanderAI>();
+    wanderer.m_navMeshAgent = body.agent;
+    wanderer.m_animator = body.skin.animator;
+    wanderer.m_instantStartMoving = true;
 }
 
 }  // namespace
@@ -133,7 +160,8 @@ Template<CharacterSkin> FigureSkin(std::string name, const Figure& figure)
 std::vector<Template<>> GangFighters()
 {
     std::vector<Template<>> kinds;
-    const StreetRole role{.health = HealthType::BROKELIN_GANG, .lifepoints = 4, .showsBar = true};
+    const StreetRole role{
+        .health = HealthType::BROKELIN_GANG, .lifepoints = 4, .showsBar = true, .arrivesInSmoke = true};
     const std::vector<Cast::Gang>& gangs = Cast::Get().gangs;
     for (const Cast::Gang& gang : std::span(gangs).first(std::min<size_t>(gangs.size(), 2)))
         kinds.push_back(StreetPerson("GangFighter", FigureSkin("Gang " + gang.name, gang.fighter), role));
@@ -147,6 +175,15 @@ std::vector<Material> GangOutfits()
             {.color = Color::Hex(0x9FC4FF), .greyness = 0.35f},
             {.color = Color::Hex(0xE7B8FF), .greyness = 0.35f},
             {.color = Color::Hex(0xFFC2DD), .greyness = 0.35f}};
+}
+
+Template<> Stroller()
+{
+    const std::vector<Figure>& crowd = Cast::Get().passersBy;
+    std::vector<Template<CharacterSkin>> skins;
+    for (size_t i = 0; i < crowd.size(); ++i)
+        skins.push_back(FigureSkin(fmt::format("Stroller {}", i), crowd[i], "passer_by"));
+    return {"Stroller", [skins](Object& root) { BuildStroller(root, Random().Pick(skins)); }};
 }
 
 Template<> PasserBy(bool aggressive)

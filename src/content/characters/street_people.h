@@ -12,7 +12,9 @@ namespace Quillo::Content {
 std::vector<Template<>> GangFighters();
 /// By gang tier: the colours that the fighters of the four cities wear.
 std::vector<Material> GangOutfits();
-/// A stroller who hits back when `aggressive`, and runs away otherwise.
+/// Someone out for a walk who never fights: he strolls about the open tiles until he is knocked down.
+Template<> Stroller();
+/// A passer-by who hits back when `aggressive`, and runs away otherwise.
 Template<> PasserBy(bool aggressive);
 
 }  // namespace Quillo::Content

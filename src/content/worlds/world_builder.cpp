@@ -8,7 +8,9 @@
 #include "content/worlds/payment_pad.h"
 #include "content/worlds/tile_builder.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
 #include "game/characters/pedestrians/ai_tilemap_spawner.h"
+#include "game/core/layers.h"
 #include "game/world/level.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/tiles/tilemap_utilities.h"
@@ -97,10 +99,19 @@ void AddCameras(Level& level, const WorldMap& map)
                                   AddCamera(cameras, "CaptureClose", spawn, 0.5f, -40)};
 }
 
-/// Mostly strollers who run from a fight, and a few who join in.
+/// Under the whole sea: what falls in splashes.
+void AddWaterVolume(Object& world)
+{
+    constexpr float kDepth = 4;
+    Object& water = world.AddChild("WaterVolume", {0, kWaterLevel, 0});
+    water.SetLayer(Layers::kWater);
+    water.Add<BoxCollider>(Vec3(2000, kDepth, 2000), Vec3(0, -kDepth / 2, 0)).m_isTrigger = true;
+}
+
+/// Mostly strollers, some who run from a fight, and a few who join in.
 void AddCrowd(Object& world, Tilemap& tilemap)
 {
-    static const std::vector<Template<>> crowd{PasserBy(false), PasserBy(false), PasserBy(true)};
+    static const std::vector<Template<>> crowd{Stroller(), Stroller(), PasserBy(false), PasserBy(true)};
     auto& spawner = world.AddChild("Crowd").Add<AITilemapSpawner>();
     spawner.m_tilemap = tilemap;
     spawner.m_aiPrefabs = crowd;
@@ -113,6 +124,7 @@ void BuildWorld(Object& world, const WorldMap& map)
     level.m_finisher = world.AddChild("Finisher").Add<Finisher>();
     AddCameras(level, map);
     AddSea(world);
+    AddWaterVolume(world);
     AddCrowd(world, *level.m_tilemap);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/saturate.h"
 #include "engine/scene/object.h"
 #include "game/characters/combat/character_health.h"
+#include "game/characters/pedestrians/wander_ai.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
@@ -73,7 +74,13 @@ void AITilemapSpawner::RemoveSomeAIs(int count)
 
 void AITilemapSpawner::CheckForDeadAI()
 {
-    std::erase_if(m_aliveAIs, [](const Handle<CharacterHealth>& ai) { return !ai || ai->isDead; });
+    std::erase_if(m_aliveAIs, [](const Handle<CharacterHealth>& ai) {
+        if (ai && ai->isDead) {
+            if (WanderAI* wanderer = ai->GetObject().FindInChildren<WanderAI>(Search::IncludeInactive))
+                wanderer->StopWander();
+        }
+        return !ai || ai->isDead;
+    });
 }
 
 Tile* AITilemapSpawner::GetRandomUnlockedTile() const
@@ -97,6 +104,8 @@ Routine AITilemapSpawner::SpawnAIs()
             break;
         const Vec3 place = TilemapUtilities::TilePosToWorldPos(tile->position) + Vec3(scatter.x, 0, scatter.y);
         Object& person = Random().Pick(m_aiPrefabs).Instantiate(&GetTransform(), place);
+        if (WanderAI* wanderer = person.FindInChildren<WanderAI>(Search::IncludeInactive))
+            wanderer->SetStartPos(place);
         if (CharacterHealth* health = person.Find<CharacterHealth>())
             m_aliveAIs.emplace_back(health);
         if (AliveCount() > m_maxNbrOfAis)

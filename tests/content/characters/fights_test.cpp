@@ -1,0 +1,198 @@
+#include "content/characters/street_people.h"
+#include "game/activities/fights/ai_tile_spawner.h"
+#include "game/characters/combat/character_health.h"
+#include "game/characters/combat/player_attack.h"
+#include "game/characters/combat/weapon.h"
+#include "game/characters/fighters/killable_character_health.h"
+#include "game/characters/fighters/killable_character_tree.h"
+#include "game/characters/pedestrians/ai_tilemap_spawner.h"
+#include "game/characters/pedestrians/wander_ai.h"
+#include "game/characters/player/player_character.h"
+#include "game/core/app/game_manager.h"
+#include "game/ui/displays/health_bar.h"
+#include "game/world/tiles/tilemap.h"
+#include "support/game_test.h"
+
+namespace Quillo {
+namespace {
+
+using State = KillableCharacterTree::StateBehavior;
+
+class Fights : public GameTest {
+protected:
+    static PlayerHealth& Health() { return GameManager::Player()->GetObject().Get<PlayerHealth>(); }
+
+    /// A fighter of the first gang, just beside the player.
+    KillableCharacterHealth& Fighter(Vec3 offset = {2, 0, 0})
+    {
+        const Vec3 place = GameManager::Player()->GetTransform().Position() + offset;
+        Object& fighter = ApplicationManager::Assets().AIFighters.front().Instantiate(nullptr, place);
+        Frames(2);
+        return fighter.Get<KillableCharacterHealth>();
+    }
+};
+
+TEST_F(Fights, BlowsStunUntilTheLastOneKillsAndHandsTheBarBack)
+{
+    Start("--unlock 0");
+    std::vector<HealthType> deaths;
+    KillableCharacterHealth::onDeath.Add(this, [&](HealthType type) { deaths.push_back(type); });
+    KillableCharacterHealth& fighter = Fighter();
+    HealthBar* bar = fighter.GetHealthBar();
+    ASSERT_NE(bar, nullptr);
+
+    for (int blow = 1; blow < fighter.lifepoints; ++blow) {
+        fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
+        EXPECT_TRUE(fighter.isStunned());
+        EXPECT_FALSE(fighter.isDead);
+    }
+    fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
+    EXPECT_TRUE(fighter.isDead);
+    EXPECT_EQ(fighter.GetHealthBar(), nullptr);
+    EXPECT_FALSE(HealthBarDisplayPool::Instance()->IsHandedOut(bar));
+    EXPECT_EQ(deaths, std::vector{HealthType::BROKELIN_GANG});
+
+    // The dead take no more blows, and the state machine never wakes again.
+    fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
+    EXPECT_EQ(fighter.currentLifePoints, 0);
+    RunFor(1);
+    EXPECT_EQ(fighter.GetObject().Get<KillableCharacterTree>().CurrentStateBehavior(), State::Dead);
+}
+
+TEST_F(Fights, AFighterKilledBeforeHisLegsStartStaysDead)
+{
+    Start("--unlock 0");
+    KillableCharacterHealth& fighter = Fighter({3, 0, 3});
+    fighter.TakeDamages(fighter.GetTransform().Position(), 100, 500);
+    const Vec3 fell = fighter.GetTransform().Position();
+    RunFor(1.5);
+    EXPECT_EQ(fighter.GetObject().Get<KillableCharacterTree>().CurrentStateBehavior(), State::Dead);
+    EXPECT_LT(Distance(Flat(fighter.GetTransform().Position()), Flat(fell)), 0.01f);
+}
+
+TEST_F(Fights, ADeadPlayerIsNotHealedAndGivesUpHisBar)
+{
+    Start("--unlock 0");
+    PlayerHealth& health = Health();
+    Frames(2);
+    ASSERT_NE(health.GetHealthBar(), nullptr);
+    health.TakeDamages({}, health.lifepoints, 0);
+    EXPECT_TRUE(bool(PlayerHealth::isPlayerDead));
+    EXPECT_EQ(health.GetHealthBar(), nullptr);
+
+    PlayerAttack::onHealFromCombat.Raise();
+    RunFor(1);
+    EXPECT_EQ(health.currentLifePoints, 0);
+
+    GameManager::Player()->Revive();
+    Frames(2);
+    EXPECT_FALSE(bool(PlayerHealth::isPlayerDead));
+    EXPECT_EQ(health.currentLifePoints, health.lifepoints);
+    EXPECT_NE(health.GetHealthBar(), nullptr);
+}
+
+TEST_F(Fights, TheHealRoundsHalfwayLivesToTheEvenNeighbour)
+{
+    Start("--unlock 0");
+    PlayerHealth& health = Health();
+    Frames(2);
+    health.TakeDamages({}, 9, 0);
+    ASSERT_EQ(health.currentLifePoints, 1);
+    std::vector<int> seen;
+    PlayerAttack::onHealFromCombat.Raise();
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        if (seen.empty() || seen.back() != health.currentLifePoints)
+            seen.push_back(health.currentLifePoints);
+    }
+    EXPECT_EQ(seen.back(), health.lifepoints);
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+}
+
+TEST_F(Fights, AGoneEnemyIsNeverTheClosest)
+{
+    Start("--unlock 0");
+    PlayerAttack& attack = *GameManager::Player()->GetObject().FindInChildren<PlayerAttack>();
+    KillableCharacterHealth& fighter = Fighter({1, 0, 0});
+    Frames(2);
+    ASSERT_EQ(attack.GetClosestEnemy(), &fighter.GetObject());
+    fighter.GetObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(attack.GetClosestEnemy(), nullptr);
+}
+
+TEST_F(Fights, TheCrowdSettlesOneAboveItsTarget)
+{
+    Start("--unlock 0");
+    AITilemapSpawner& crowd = *FindAllInScene<AITilemapSpawner>().front();
+    RunFor(60);
+    EXPECT_EQ(crowd.AliveCount(), AITilemapSpawner::TargetFor(int(Datas().UnlockedTiles())) + 1);
+}
+
+TEST_F(Fights, TheFirstWorldHasNoCrowdUntilADozenTilesAreOpen)
+{
+    Start();
+    RunFor(5);
+    EXPECT_EQ(FindAllInScene<AITilemapSpawner>().front()->AliveCount(), 0);
+}
+
+TEST_F(Fights, AStoppedStrollerStaysStillThroughARebuildAndWalksOnWhenStarted)
+{
+    Start("--unlock 0");
+    const Vec3 place = GameManager::Player()->GetTransform().Position() + Vec3(3, 0, 3);
+    WanderAI& stroller = Content::Stroller().Instantiate(nullptr, place).Get<WanderAI>();
+    RunFor(4);
+    EXPECT_TRUE(stroller.CanWander());
+    EXPECT_GT(Distance(stroller.GetTransform().Position(), place), 0.5f);
+
+    stroller.StopWander();
+    const Vec3 stopped = stroller.GetTransform().Position();
+    Tilemap::onNavMeshUpdated.Raise();
+    RunFor(3);
+    EXPECT_FALSE(stroller.CanWander());
+    EXPECT_EQ(stroller.GetTransform().Position(), stopped);
+
+    stroller.StartWander();
+    RunFor(4);
+    EXPECT_GT(Distance(stroller.GetTransform().Position(), stopped), 0.5f);
+}
+
+TEST(Weapons, NoChanceNeverHitsAndFullChanceAlwaysDoes)
+{
+    struct Case {
+        float chance;
+        float draw;
+        bool hits;
+    };
+    for (const auto& [chance, draw, hits] : {Case{0, 0, false}, Case{0, 1, false}, Case{100, 0, true},
+                                             Case{100, 1, true}, Case{50, 0.5f, true}, Case{50, 0.51f, false}}) {
+        RangedWeapon gun;
+        gun.m_percentChanceToHit = chance;
+        EXPECT_EQ(gun.Hits(draw), hits) << chance << "% at " << draw;
+    }
+}
+
+TEST_F(Fights, TheBountyIsAShareOfTheDearestTileWithoutOverflow)
+{
+    Start();
+    EXPECT_EQ(KillableCharacterHealth::RewardOnKill(1000), 40u);
+    EXPECT_EQ(KillableCharacterHealth::RewardOnKill(24), 0u);
+    // Far beyond what 32 bits hold.
+    EXPECT_GT(KillableCharacterHealth::RewardOnKill(uint64_t(1e12)), uint64_t(UINT32_MAX));
+}
+
+TEST(Crowds, ThePopulationFollowsTheOpenTilesAndGangsTheirCity)
+{
+    EXPECT_EQ(AITilemapSpawner::TargetFor(3), 0);
+    EXPECT_EQ(AITilemapSpawner::TargetFor(12), 3);
+    EXPECT_EQ(AITilemapSpawner::TargetFor(14), 4);
+    EXPECT_EQ(AITileSpawner::GangTier(0, 0), 0);
+    EXPECT_EQ(AITileSpawner::GangTier(0, 1), 1);
+    EXPECT_EQ(AITileSpawner::GangTier(1, 0), 2);
+    EXPECT_EQ(AITileSpawner::GangTier(1, 1), 3);
+    EXPECT_EQ(AITileSpawner::GangTier(2, 0), 0);
+    EXPECT_EQ(AITileSpawner::GangTier(0, -1), 0);
+}
+
+}  // namespace
+}  // namespace Quillo
