@@ -8,6 +8,7 @@
 #include "game/characters/guards/guard_character.h"
 #include "game/characters/guards/guard_tree.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/skins/character_skin.h"
 #include "game/minigames/minigame_behaviour.h"
 #include "game/world/tasks/task_behaviour.h"
 
@@ -155,6 +156,8 @@ TEST_F(LawTest, AGuardWatchesHisStationsInTurn)
 {
     GuardTree& guard = GuardMind();
     ASSERT_EQ(guard.tasksToWatch.size(), 2u);
+    EXPECT_TRUE(m_guard->characterSkin->hasIK);
+    EXPECT_EQ(m_guard->characterSkin->headLookTarget, guard.lookAtTransform);
     std::vector<int> watched;
     for (int turn = 0; turn < 4; ++turn) {
         watched.push_back(guard.currentLookatTarget);
