@@ -9,7 +9,7 @@ using namespace Scene::MainScene::UI;
 
 namespace {
 
-constexpr Vec2 kCardSize{900, 1120};
+constexpr Vec2 kCardSize{900, 1010};
 constexpr Vec2 kPictureSize{440, 440};
 constexpr Vec2 kClaimSize{620, 170};
 constexpr Vec2 kDeclineSize{560, Ui::kTouchSize};
