@@ -10,6 +10,7 @@
 #include "engine/render/environment.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/combat/player_attack.h"
+#include "game/characters/cops/bad_quest_behavior.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -75,6 +76,8 @@ void BuildPlayer(Object& root, Object& followPoint)
     player.TESTVehicleSkin = FirstOfCatalogue<Vehicle>(UnlockableContentType::VEHICLE_SKIN);
     player.m_headTransform = root.AddChild("HeadPoint", {0, 1.5f, 0});
     player.m_characterAFK = root.Add<PlayerAFK>();
+    player.badQuestBehavior = root.Add<BadQuestBehavior>();
+    player.badQuestBehavior->character = player;
     player.Movement().m_rigidbody = AddUprightBody(root);
     player.Movement().cameraFollowTransform = followPoint;
     AddFighting(player);

@@ -1,6 +1,7 @@
 #include "content/screens/main_interface.h"
 
 #include "content/kit/ui.h"
+#include "content/screens/ad_popup.h"
 #include "content/screens/game_panel.h"
 #include "content/screens/overlay_panels.h"
 #include "content/screens/sort_order.h"
@@ -40,6 +41,7 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_popUpCanvasGroup = Ui::AddLayer(canvas, "Popups");
     Object& popups = ui.m_popUpCanvasGroup->GetObject();
     ui.m_popups.emplace_back(AddUpgradePopup(popups));
+    ui.m_popups.emplace_back(AddAdPopup(popups));
 
     ui.m_fpsLabel = AddFrameCounter(canvas);
     ui.m_processingPopup = Ui::AddProcessingOverlay(canvas);

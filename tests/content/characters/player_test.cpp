@@ -112,6 +112,7 @@ TEST_F(PlayerTest, ACatchStopsHimAndShowsHimCloseUpUntilHeIsLetGo)
     Frames(3);
     EXPECT_FALSE(Player().IsRiding()) << "he is held until he is let go";
     Player().SetCurrentCop(nullptr);
+    Frames(1);  // The bribe offer that the catch opened closes as soon as he is free.
     const Vec3 freed = Player().GetTransform().Position();
     Do("stick -1 0 0.5");
     EXPECT_GT(Distance(freed, Player().GetTransform().Position()), 1);

@@ -1,7 +1,10 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
 #include "game/characters/combat/character_health.h"
+#include "game/characters/cops/cop_character.h"
+#include "game/characters/cops/cop_tree.h"
 #include "game/characters/fighters/killable_character_health.h"
+#include "game/characters/guards/guard_character.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/props/crushable_character.h"
 #include "game/characters/worker/worker_character.h"
@@ -51,12 +54,25 @@ Json DescribeWorker(WorkerCharacter& worker)
     return {{"currency", NameOf(worker.workerCurrency())}, {"level", worker.level}};
 }
 
+/// The state of his tree, by the names of the guard's states, which extend the cop's.
+Json DescribeLaw(CopCharacter& cop)
+{
+    constexpr const char* kStates[] = {"None",          "Patrolling", "Chasing", "LookingToPatrol",
+                                       "CatchedTarget", "GoingBack"};
+    const BehaviorTree::Tree* tree = cop.m_behaviorTree;
+    return {{"guard", dynamic_cast<const GuardCharacter*>(&cop) != nullptr},
+            {"state", At(kStates, tree ? tree->GetState() : 0)},
+            {"holding", cop.catchingTarget() != nullptr},
+            {"yaw", cop.GetTransform().Euler().y}};
+}
+
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
 const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
 const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);
+const PlaceKind<CopCharacter> kCops("cop", DescribeLaw);
 
 Json DescribeStreetPerson(KillableCharacterHealth& person)
 {
@@ -86,6 +102,8 @@ Json World(Driver& driver, Arguments&)
     if (const PlayerCharacter* player = GameManager::Player()) {
         answer["player"] = Places::Whereabouts(player->GetTransform());
         answer["player"]["riding"] = player->IsRiding();
+        answer["player"]["caught"] = player->CopCatchingCharacter() != nullptr;
+        answer["copsChasing"] = int(PlayerCharacter::copsChasingCount);
         answer["player"]["fighting"] = player->IsFighting;
         if (const PlayerHealth* health = player->GetObject().Find<PlayerHealth>()) {
             answer["player"]["life"] = health->currentLifePoints;

@@ -6,6 +6,7 @@
 #include "game/characters/character_animation.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/combat/weapon.h"
+#include "game/characters/cops/bad_quest_behavior.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/save/game_datas.h"
@@ -91,6 +92,13 @@ void PlayerAttack::Switch(Weapon& away, Weapon& out)
     away.Desequip();
     out.Equip();
     m_playerCharacter->GetAnimator().SetLayerWeight(kWeaponLayer, 1);
+    SetDoingBad(true);
+}
+
+void PlayerAttack::SetDoingBad(bool isDoingBad) const
+{
+    if (m_playerCharacter && m_playerCharacter->badQuestBehavior)
+        m_playerCharacter->badQuestBehavior->SetIsDoingBad(isDoingBad);
 }
 
 void PlayerAttack::StopFight()
@@ -100,6 +108,7 @@ void PlayerAttack::StopFight()
     m_meleeWeapon->Desequip();
     m_rangedWeapon->Desequip();
     m_playerCharacter->IsFighting = false;
+    SetDoingBad(false);
     m_playerCharacter->GetAnimator().SetLayerWeight(kWeaponLayer, 0);
     m_heal.Stop();
     m_heal = StartRoutine(HealCR());
@@ -115,6 +124,7 @@ void PlayerAttack::Reset()
 {
     if (m_playerCharacter)
         m_playerCharacter->IsFighting = false;
+    SetDoingBad(false);
     m_enemies.clear();
 }
 

@@ -39,6 +39,8 @@ private:
     /// Drops gone and dead entries from the front; true while a living one remains.
     void PruneEnemies();
     void Switch(Weapon& away, Weapon& out);
+    /// The flag that cops react to.
+    void SetDoingBad(bool isDoingBad) const;
     Routine HealCR();
 
     Handle<PlayerCharacter> m_playerCharacter;

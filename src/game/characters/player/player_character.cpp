@@ -7,6 +7,8 @@
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/character_animation.h"
 #include "game/characters/combat/character_health.h"
+#include "game/characters/cops/bad_quest_behavior.h"
+#include "game/characters/cops/cop_character.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character_movement.h"
@@ -132,8 +134,11 @@ void PlayerCharacter::SetCurrentCop(Character* cop)
 {
     const bool isAnotherCop = cop && cop != m_catchedByCopCharacter;
     const bool isRelease = !cop && m_isCaught;
-    if (m_isCaught && (isAnotherCop || isRelease))
+    if (m_isCaught && (isAnotherCop || isRelease)) {
+        if (auto* holder = dynamic_cast<CopCharacter*>(m_catchedByCopCharacter.Get()))
+            holder->SetCatchingMode(nullptr);
         timeAfterLastRVRetry = 0;
+    }
 
     if (isAnotherCop)
         BeCaught();
@@ -168,6 +173,8 @@ void PlayerCharacter::Die()
     // His weapons go on with their rhythm, under a body that lies still.
     GetAnimator().SetLayerWeight(1, 0);
     GetAnimator().SetBool("Death", true);
+    if (badQuestBehavior)
+        badQuestBehavior->SetIsDoingBad(false);
 }
 
 void PlayerCharacter::Revive()

@@ -6,6 +6,7 @@
 
 namespace Quillo {
 
+class BadQuestBehavior;
 class PlayerAFK;
 class PlayerCharacterMovement;
 class Vehicle;
@@ -16,6 +17,7 @@ public:
     Template<Vehicle> TESTVehicleSkin;
     Handle<Transform> m_headTransform;
     Handle<PlayerAFK> m_characterAFK;
+    Handle<BadQuestBehavior> badQuestBehavior;
 
     static inline StaticEvent<> onPlayerCaughtByCop;
     static inline StaticEvent<BuffType, bool> onRideAvailabilityChange;  ///< Always with BuffType::Speed.

@@ -10,6 +10,8 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/offers/catch_offers.h"
+#include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -17,6 +19,7 @@
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
 #include "game/ui/main_scene/achievement_panel.h"
+#include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
@@ -101,6 +104,8 @@ void GamePanel::Subscribe()
     PlayerCharacter::onRideAvailabilityChange.Add(this, &GamePanel::OnBuffAvailabilityChange);
     PlayerCharacterMovement::onChangeCityAction.Add(this, &GamePanel::OnChangeCity);
     UpgradableElement::onPopupShouldShow.Add(this, &GamePanel::OpenUpgradePopup);
+    PlayerCharacter::onPlayerCaughtByCop.Add(this, &GamePanel::OnPlayerCaughtByCop);
+    PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
 }
@@ -166,6 +171,10 @@ void GamePanel::OpenUpgradePopup(UpgradableElement& element)
     UIManager().OpenPopup<UpgradePopup>().Init(element);
     m_upgradePopupShowed = true;
 }
+
+void GamePanel::OnPlayerCaughtByCop() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<BribeAdEvent>()); }
+
+void GamePanel::OnPlayerDeath() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<ReviveAdEvent>()); }
 
 void GamePanel::HideUpgradePopup()
 {

@@ -77,6 +77,8 @@ private:
     void OnChangeCity(const std::string& city, int gang);
     void OpenUpgradePopup(UpgradableElement& element);
     void HideUpgradePopup();
+    void OnPlayerCaughtByCop();
+    void OnPlayerDeath();
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();

@@ -1,0 +1,63 @@
+#include "content/screens/ad_popup.h"
+
+#include "content/kit/ui.h"
+#include "engine/canvas/icons.h"
+
+namespace Quillo::Content {
+
+using namespace Scene::MainScene::UI;
+
+namespace {
+
+constexpr Vec2 kCardSize{900, 1010};
+constexpr Vec2 kPictureSize{440, 440};
+constexpr Vec2 kClaimSize{620, 170};
+constexpr Vec2 kDeclineSize{560, Ui::kTouchSize};
+
+/// What each offer shows, by its placement.
+constexpr std::pair<const char*, const char*> kPictures[] = {
+    {"RV_BribeAdEvent", "handcuffs"},
+    {"RV_ReviveAdEvent", "revive"},
+};
+
+void AddPicture(AdPopup& popup, Object& body)
+{
+    Object& stage = Ui::AddNode(body, "Picture", Ui::TopBand(40, kPictureSize.y));
+    Ui::AddGlow(stage, Ui::kGold.WithAlpha(0.55f), Ui::Centered(kPictureSize * 1.3f));
+    popup.m_pictureImage = Ui::AddIcon(stage, {}, Ui::Centered(kPictureSize));
+    for (const auto& [placement, icon] : kPictures)
+        popup.m_pictures.Add(placement, Icons::Get(icon));
+}
+
+void AddButtons(AdPopup& popup, Object& body)
+{
+    auto& column = Ui::AddColumn(body, "Buttons", Ui::BottomBand(0, kClaimSize.y + Ui::kTouchGap + kDeclineSize.y));
+    Object& buttons = column.GetObject();
+    const Ui::Spot claim = Ui::Centered(kClaimSize);
+    popup.m_rewardedBtn = Ui::AddVideoButton(buttons, "AdClaimBtn", "", claim);
+    popup.m_fakeRvBtn = Ui::AddButton(buttons, "AdFreeBtn", Ui::kGreen, "", claim, "gift");
+    popup.m_noThanksBtn = Ui::AddButton(buttons, "AdNoThanksBtn", Ui::kRed, "", Ui::Centered(kDeclineSize));
+    popup.m_noThanksBtn->GetObject().Add<CanvasGroup>();
+    popup.m_rectTransformsToRebuild.emplace_back(column);
+}
+
+}  // namespace
+
+AdPopup& AddAdPopup(Object& layer)
+{
+    Object& root = Ui::AddNode(layer, "AdPopup");
+    auto& popup = root.Add<AdPopup>();
+    popup.m_showDuration = popup.m_hideDuration = 0.3f;
+
+    // Cast to the plain popup's frame: these offers end through their own buttons, never a close button.
+    const Ui::PopupFrame frame =
+        Ui::AddPopupFrame(static_cast<Quillo::UI::AUIPopup&>(popup), "", Ui::kRed, Ui::Centered(kCardSize));
+    popup.m_canvasGroup = frame.group;
+    popup.m_canvasGroup->m_alpha = 0;
+    popup.m_descText = frame.title;
+    AddPicture(popup, frame.body);
+    AddButtons(popup, frame.body);
+    return popup;
+}
+
+}  // namespace Quillo::Content

@@ -1,0 +1,203 @@
+#include "game/ui/main_scene/ad_popup.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/layout_group.h"
+#include "game/activities/offers/ad_event.h"
+#include "game/activities/offers/free_rewarded_use.h"
+#include "game/characters/input/input_manager.h"
+#include "game/core/app/application_manager.h"
+#include "game/core/app/main_scene_manager.h"
+#include "game/core/config/game_assets.h"
+#include "game/core/helpers/math_helper.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/ui/main_scene/main_scene_ui_manager.h"
+#include "game/ui/widgets/push_button.h"
+
+namespace Quillo::Scene::MainScene::UI {
+
+using InputControllers::InputManager;
+using Quillo::UI::PushButton;
+
+void AdPopup::OnCreate()
+{
+    AFadingPopup::OnCreate();
+    m_noThanksBtn->onClick.Add(this, &AdPopup::OnClickNoThanksBtn);
+    m_rewardedBtn->onClick.Add(this, &AdPopup::OnClickRVBtn);
+    m_fakeRvBtn->onClick.Add(this, &AdPopup::OnClickFreeRVBtn);
+}
+
+void AdPopup::OnEnable()
+{
+    AFadingPopup::OnEnable();
+    UIManager().HideGameUI();
+    onAdPopupOpened.Raise();
+    InputManager::StopJoystickInput();
+}
+
+void AdPopup::OnDisable()
+{
+    AFadingPopup::OnDisable();
+    UIManager().ShowGameUI();
+    onAdPopupClosed.Raise();
+}
+
+void AdPopup::OnUpdate()
+{
+    const bool holds = m_adEvent && m_adEvent->HoldsThePlayer();
+    if (m_heldThePlayer && !holds && m_awaitsAnswer) {
+        m_awaitsAnswer = false;
+        Close(0, false);
+    }
+    m_heldThePlayer = holds;
+}
+
+void AdPopup::Init(std::shared_ptr<IAdEvent> adEvent)
+{
+    SetCanClick(true);
+    SetAdEvent(std::move(adEvent));
+    m_awaitsAnswer = true;
+    m_heldThePlayer = false;
+}
+
+void AdPopup::SetAdEvent(std::shared_ptr<IAdEvent> adEvent)
+{
+    m_adEvent = std::move(adEvent);
+    const std::string placement = m_adEvent->GetAdBtnEventName();
+    m_descText->SetText(m_adEvent->GetAdDescText());
+    if (m_pictureImage) {
+        const Sprite* picture = m_pictures.Find(placement);
+        m_pictureImage->m_sprite = picture ? *picture : Sprite();
+        m_pictureImage->GetObject().SetActive(picture != nullptr);
+    }
+    SetIsRewardedVideoAdPopup(m_adEvent->IsRewardedAdEvent());
+    SetCurrencyRewarded(m_adEvent->GetAdCurrencyValue());
+}
+
+void AdPopup::SetIsRewardedVideoAdPopup(bool isRewarded)
+{
+    m_isRewardedVideoAdPopup = isRewarded;
+    m_isFreeRVAdPopup =
+        isRewarded && m_adEvent->UseFreeRVSystem() && FreeRewardedUse::IsAvailable(m_adEvent->GetAdBtnEventName());
+    m_rewardedBtn->GetObject().SetActive(isRewarded && !m_isFreeRVAdPopup);
+    m_fakeRvBtn->GetObject().SetActive(isRewarded && m_isFreeRVAdPopup);
+    m_noThanksBtn->SetText(m_adEvent->GetNoThanksBtnText());
+}
+
+void AdPopup::SetCurrencyRewarded(Currency currency)
+{
+    m_currencyRewarded = currency;
+    SetHasCurrencyReward(currency.amount != 0);
+}
+
+void AdPopup::SetHasCurrencyReward(bool hasReward)
+{
+    m_hasCurrencyReward = hasReward;
+    const std::string text = hasReward
+                                 ? Helpers::MathHelper::ConvertToEngineeringNotation(m_currencyRewarded.amount, 3, 3)
+                                 : m_adEvent->GetAdBtnText();
+    const GameAssets::CurrencyAsset* asset =
+        hasReward ? &ApplicationManager::Assets().currencyAssetDictionary.At(m_currencyRewarded.type) : nullptr;
+    for (PushButton* button : {m_rewardedBtn.Get(), m_fakeRvBtn.Get()}) {
+        button->SetText(text);
+        button->SetIcon(asset ? asset->sprite : Sprite());
+        button->SetOutlineIcon(asset ? asset->outlineSprite : Sprite());
+        button->SetTextAligmentOption(hasReward ? Anchor::kLeft : Anchor::kCenter);
+    }
+    ForceRebuildLayouts();
+}
+
+void AdPopup::ForceRebuildLayouts()
+{
+    for (const Handle<LayoutGroup>& layout : m_rectTransformsToRebuild) {
+        if (layout)
+            layout->Arrange();
+    }
+}
+
+bool AdPopup::IsClosable() const { return !m_adEvent || !m_adEvent->HoldsThePlayer(); }
+
+void AdPopup::OnCloseButtonPressed()
+{
+    if (IsClosable())
+        Close(0, false);
+}
+
+Routine AdPopup::ShowPopupCR(float delay, bool instant)
+{
+    co_await BeginCR(true, delay);
+    m_canvasGroup->m_isInteractable = true;
+    m_noThanksBtn->GetObject().SetActive(false);
+    m_noThanksBtn->Fade(0, 0);
+    co_await FadeCR(true, instant);
+    OnShowFinished();
+
+    co_await Seconds(m_noThanksDelay);
+    if (m_isRewardedVideoAdPopup && !m_isFreeRVAdPopup) {
+        m_noThanksBtn->GetObject().SetActive(true);
+        m_noThanksBtn->Fade(1, m_noThanksFadeDuration);
+    }
+}
+
+Routine AdPopup::HidePopupCR(float delay, bool instant)
+{
+    CameraManager::ReturnToGameCamera();
+    co_await BeginCR(false, delay);
+    InputManager::RestartJoystickInput();
+    m_canvasGroup->m_isInteractable = false;
+    co_await FadeCR(false, instant);
+    OnHideFinished();
+}
+
+void AdPopup::OnClickNoThanksBtn()
+{
+    if (!CanClick())
+        return;
+    SetCanClick(false);
+    NoThanksBehaviour();
+}
+
+void AdPopup::OnClickRVBtn()
+{
+    if (!CanClick())
+        return;
+    SetCanClick(false);
+    MainSceneManager* scene = UIManager().SceneManager();
+    if (!scene || !scene->ShowRewardedVideo({this, &AdPopup::WatchAdRV}, m_adEvent->GetAdBtnEventName()))
+        SetCanClick(true);
+}
+
+void AdPopup::WatchAdRV(RewardedVideoEvent result)
+{
+    if (result == RewardedVideoEvent::Rewarded)
+        RewardedBehaviour();
+    else
+        SetCanClick(true);
+}
+
+void AdPopup::OnClickFreeRVBtn()
+{
+    if (!CanClick())
+        return;
+    FreeRewardedUse::Spend(m_adEvent->GetAdBtnEventName());
+    RewardedBehaviour();
+}
+
+void AdPopup::RewardedBehaviour()
+{
+    const std::shared_ptr<IAdEvent> offer = m_adEvent;
+    m_awaitsAnswer = false;
+    offer->RewardedBehaviour();
+    Close(0, false);
+}
+
+void AdPopup::NoThanksBehaviour()
+{
+    const std::shared_ptr<IAdEvent> offer = m_adEvent;
+    m_awaitsAnswer = false;
+    offer->NoThanksBehaviour();
+    Close(0, false);
+}
+
+}  // namespace Quillo::Scene::MainScene::UI
