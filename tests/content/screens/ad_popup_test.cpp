@@ -113,5 +113,26 @@ TEST_F(AdPopupTest, AnOfferThatHeldThePlayerClosesWhenHeIsLetGoOtherwise)
     EXPECT_EQ(m_offer->claims + m_offer->declines, 0);
 }
 
+TEST_F(AdPopupTest, AnOfferThatHoldsThePlayerGivesWayToNoOtherUntilItIsAnswered)
+{
+    m_offer->holds = true;
+    AdPopup& popup = Open();
+    const auto next = std::make_shared<CountingOffer>();
+    next->holds = true;
+    popup.Init(next);
+    EXPECT_EQ(popup.AdEvent(), m_offer.get());
+
+    Do("tap AdFreeBtn");
+    EXPECT_EQ(m_offer->claims, 1);
+    Do("wait 0.5");
+    EXPECT_TRUE(popup.GetObject().IsActive());
+    EXPECT_EQ(popup.AdEvent(), next.get());
+
+    next->holds = false;
+    Do("wait 0.5");
+    EXPECT_FALSE(popup.GetObject().IsActive());
+    EXPECT_EQ(next->claims + next->declines, 0);
+}
+
 }  // namespace
 }  // namespace Quillo

@@ -15,6 +15,8 @@
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/widgets/push_button.h"
 
+#include <utility>
+
 namespace Quillo::Scene::MainScene::UI {
 
 using InputControllers::InputManager;
@@ -48,13 +50,18 @@ void AdPopup::OnUpdate()
     const bool holds = m_adEvent && m_adEvent->HoldsThePlayer();
     if (m_heldThePlayer && !holds && m_awaitsAnswer) {
         m_awaitsAnswer = false;
-        Close(0, false);
+        ShowWaitingOrClose();
     }
     m_heldThePlayer = holds;
 }
 
 void AdPopup::Init(std::shared_ptr<IAdEvent> adEvent)
 {
+    // A catch or a death gives way to no other offer: the newcomer waits for its answer.
+    if (m_awaitsAnswer && m_adEvent && m_adEvent->HoldsThePlayer() && GetObject().IsActive()) {
+        m_waitingAdEvent = std::move(adEvent);
+        return;
+    }
     SetCanClick(true);
     SetAdEvent(std::move(adEvent));
     m_awaitsAnswer = true;
@@ -189,7 +196,7 @@ void AdPopup::RewardedBehaviour()
     const std::shared_ptr<IAdEvent> offer = m_adEvent;
     m_awaitsAnswer = false;
     offer->RewardedBehaviour();
-    Close(0, false);
+    ShowWaitingOrClose();
 }
 
 void AdPopup::NoThanksBehaviour()
@@ -197,7 +204,18 @@ void AdPopup::NoThanksBehaviour()
     const std::shared_ptr<IAdEvent> offer = m_adEvent;
     m_awaitsAnswer = false;
     offer->NoThanksBehaviour();
-    Close(0, false);
+    ShowWaitingOrClose();
+}
+
+void AdPopup::ShowWaitingOrClose()
+{
+    std::shared_ptr<IAdEvent> next = std::exchange(m_waitingAdEvent, nullptr);
+    if (!next || !next->HoldsThePlayer()) {
+        Close(0, false);
+        return;
+    }
+    Init(std::move(next));
+    ShowPopup(0, true);
 }
 
 }  // namespace Quillo::Scene::MainScene::UI

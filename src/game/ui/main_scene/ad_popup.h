@@ -70,6 +70,8 @@ private:
     void WatchAdRV(RewardedVideoEvent result);
     void RewardedBehaviour();
     void NoThanksBehaviour();
+    /// After an answer: the waiting offer, when it still holds the player, or else the close.
+    void ShowWaitingOrClose();
     Quillo::UI::PushButton* ShownClaimButton() const;
 
     std::shared_ptr<IAdEvent> m_adEvent;  ///< Shared: a catch's offer has no other owner.
@@ -79,6 +81,8 @@ private:
     bool m_hasCurrencyReward = false;
     bool m_awaitsAnswer = false;   ///< None of the offer's outcomes has run yet.
     bool m_heldThePlayer = false;  ///< At the last frame.
+    /// Came while the shown offer held the player; it is shown once that one is answered.
+    std::shared_ptr<IAdEvent> m_waitingAdEvent;
 };
 
 }  // namespace Quillo::Scene::MainScene::UI
