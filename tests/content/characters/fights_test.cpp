@@ -10,6 +10,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/characters/props/ik_stare_at_player.h"
 #include "game/core/app/game_manager.h"
+#include "game/minigames/minigame_behaviour.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
@@ -120,6 +121,37 @@ TEST_F(Fights, AGoneEnemyIsNeverTheClosest)
     fighter.GetObject().Destroy();
     Frames(1);
     EXPECT_EQ(attack.GetClosestEnemy(), nullptr);
+}
+
+TEST_F(Fights, AMinigameStartClearsGangFightersWithNoBountyAndNoDeath)
+{
+    Start("--unlock 0");
+    int deaths = 0;
+    KillableCharacterHealth::onDeath.Add(this, [&](HealthType) { ++deaths; });
+    const Handle<KillableCharacterHealth> fighter = Fighter();
+    RunFor(0.2);
+    ASSERT_TRUE(fighter);
+    const uint64_t cash = ApplicationManager::GetCurrency(Currency::Type::Soft);
+    AMinigameBehaviour::onMinigameStart.Raise();
+    Frames(2);
+    EXPECT_FALSE(fighter);
+    EXPECT_EQ(deaths, 0);
+    RunFor(1);
+    EXPECT_EQ(ApplicationManager::GetCurrency(Currency::Type::Soft), cash);
+    // A gone fighter no longer listens.
+    AMinigameBehaviour::onMinigameStart.Raise();
+}
+
+TEST_F(Fights, AMinigameStartEndsThePlayersFight)
+{
+    Start("--unlock 0");
+    GameManager::Player()->SetRidePrefered(false);
+    GameManager::Player()->Ride(false);
+    Fighter({1, 0, 0});
+    Frames(4);
+    ASSERT_TRUE(GameManager::Player()->IsFighting);
+    AMinigameBehaviour::onMinigameStart.Raise();
+    EXPECT_FALSE(GameManager::Player()->IsFighting);
 }
 
 TEST_F(Fights, TheCrowdSettlesOneAboveItsTarget)

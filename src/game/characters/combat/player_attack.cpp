@@ -10,6 +10,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/save/game_datas.h"
+#include "game/minigames/minigame_behaviour.h"
 
 namespace Quillo {
 namespace {
@@ -22,6 +23,7 @@ void PlayerAttack::OnCreate()
 {
     GameDatas::WhenInitialized({this, &PlayerAttack::StartToDetectEnemies});
     GameManager::onWorldChange.Add(this, &PlayerAttack::SwapWorldReset);
+    AMinigameBehaviour::onMinigameStart.Add(this, &PlayerAttack::SwapWorldReset);
     if (!m_useRangedWeapon && m_detectionSphere)
         m_detectionSphere->m_radius = m_rangeBeforeSwitchingToMelee;
 }

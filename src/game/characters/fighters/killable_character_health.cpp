@@ -16,12 +16,14 @@
 #include "game/core/app/game_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
+#include "game/minigames/minigame_behaviour.h"
 #include "game/world/currency/currency_transations.h"
 #include "game/world/currency/stack_manager.h"
 
 namespace Quillo {
 namespace {
 
+constexpr float kMinigameListenDelay = 0.1f;
 constexpr float kStunSeconds = 1;
 constexpr float kRewardDelay = 0.66f;
 constexpr float kLieSeconds = 4;
@@ -36,9 +38,25 @@ uint64_t KillableCharacterHealth::RewardOnKill(uint64_t highestTilePrice)
     return SaturatingCast<uint64_t>(share * float(highestTilePrice));
 }
 
-void KillableCharacterHealth::OnCreate() { CharacterHealth::OnCreate(); }
+void KillableCharacterHealth::OnCreate()
+{
+    CharacterHealth::OnCreate();
+    StartRoutine(ListenForMinigamesCR());
+}
 
-void KillableCharacterHealth::OnDestroy() { Tweens::Kill(&GetTransform()); }
+Routine KillableCharacterHealth::ListenForMinigamesCR()
+{
+    co_await Seconds(kMinigameListenDelay);
+    // Gang fighters leave the streets as soon as a minigame begins; passers-by stay.
+    if (healthType > HealthType::PEDESTRIAN)
+        AMinigameBehaviour::onMinigameStart.Add(this, &KillableCharacterHealth::InstaKill);
+}
+
+void KillableCharacterHealth::OnDestroy()
+{
+    AMinigameBehaviour::onMinigameStart.Remove(this, &KillableCharacterHealth::InstaKill);
+    Tweens::Kill(&GetTransform());
+}
 
 void KillableCharacterHealth::ApplyDamageEffect()
 {

@@ -39,6 +39,7 @@ private:
     void Crush();
     void AddForceOnRagdoll(Vec3 direction, int forceMult);
     void GiveRewardOnDeath(const Transform& origin, Currency::Type currency);
+    Routine ListenForMinigamesCR();
     Routine StunCR();
     Routine DisappearCR();
 

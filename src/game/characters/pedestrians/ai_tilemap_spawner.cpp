@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/pedestrians/wander_ai.h"
+#include "game/characters/skins/character_skin.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
@@ -106,6 +107,10 @@ Routine AITilemapSpawner::SpawnAIs()
         Object& person = Random().Pick(m_aiPrefabs).Instantiate(&GetTransform(), place);
         if (WanderAI* wanderer = person.FindInChildren<WanderAI>(Search::IncludeInactive))
             wanderer->SetStartPos(place);
+        if (CharacterSkin* skin = person.FindInChildren<CharacterSkin>(Search::IncludeInactive)) {
+            skin->RandomizeAllAccessories(false);
+            skin->RandomizeAccessoriesMaterial();
+        }
         if (CharacterHealth* health = person.Find<CharacterHealth>())
             m_aliveAIs.emplace_back(health);
         if (AliveCount() > m_maxNbrOfAis)
