@@ -11,6 +11,7 @@
 #include "game/characters/props/ik_stare_at_player.h"
 #include "game/core/app/game_manager.h"
 #include "game/minigames/minigame_behaviour.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
@@ -81,6 +82,8 @@ TEST_F(Fights, ADeadPlayerIsNotHealedAndGivesUpHisBar)
     health.TakeDamages({}, health.lifepoints, 0);
     EXPECT_TRUE(bool(PlayerHealth::isPlayerDead));
     EXPECT_EQ(health.GetHealthBar(), nullptr);
+    // The close-up keeps his body in view above the revive offer.
+    EXPECT_EQ(CameraManager::CurrentCamera(), CameraManager::CameraType::Ad);
 
     PlayerAttack::onHealFromCombat.Raise();
     RunFor(1);
@@ -109,6 +112,22 @@ TEST_F(Fights, TheHealRoundsHalfwayLivesToTheEvenNeighbour)
     }
     EXPECT_EQ(seen.back(), health.lifepoints);
     EXPECT_TRUE(std::ranges::is_sorted(seen));
+}
+
+TEST_F(Fights, ALandedBlowIsHeardOnce)
+{
+    Start("--unlock 0");
+    Do("tap VehicleBtn");
+    RunFor(0.5);
+    const Transform& player = GameManager::Player()->GetTransform();
+    KillableCharacterHealth& fighter = Fighter(player.Forward() * 1.2f);
+    PlayerAttack& attack = *GameManager::Player()->GetObject().FindInChildren<PlayerAttack>();
+    Do("events");
+    attack.m_meleeWeapon->Trigger();
+    RunFor(0.4);
+    ASSERT_EQ(fighter.currentLifePoints, fighter.lifepoints - attack.m_meleeWeapon->damages);
+    const auto sounds = Do("events")["sounds"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::ranges::count(sounds, "Punch"), 1);
 }
 
 TEST_F(Fights, AGoneEnemyIsNeverTheClosest)
