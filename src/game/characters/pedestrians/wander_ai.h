@@ -36,6 +36,8 @@ private:
 
     void Init();
     Routine InstantStartCR();
+    /// Starts a chain of goals from where he stands, beside any that runs already.
+    void Wander();
     Routine WanderCR(Vec3 destination);
 
     Vec3 m_lastPosition;
