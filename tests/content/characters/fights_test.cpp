@@ -181,6 +181,21 @@ TEST_F(Fights, TheCrowdSettlesOneAboveItsTarget)
     EXPECT_EQ(crowd.AliveCount(), AITilemapSpawner::TargetFor(int(Datas().UnlockedTiles())) + 1);
 }
 
+TEST_F(Fights, EachChangeOfTheTargetSendsAShareOfTheCrowdAway)
+{
+    Start("--unlock 0");
+    AITilemapSpawner& crowd = *FindAllInScene<AITilemapSpawner>().front();
+    RunFor(60);
+    uint64_t& tiles = Datas().GetSavedDatas().currencyDictionary[Currency::Type::Tile];
+    // A rising target thins the crowd too; beyond 40 open tiles a third go, else half.
+    for (const uint64_t open : {tiles + 4, uint64_t(30)}) {
+        const int before = crowd.AliveCount();
+        tiles = open;
+        Frames(2);
+        EXPECT_EQ(crowd.AliveCount(), before - before / (open > 40 ? 3 : 2)) << open << " tiles";
+    }
+}
+
 TEST_F(Fights, TheFirstWorldHasNoCrowdUntilADozenTilesAreOpen)
 {
     Start();
