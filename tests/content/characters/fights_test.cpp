@@ -1,4 +1,5 @@
 #include "content/characters/street_people.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "game/activities/fights/ai_tile_spawner.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/combat/player_attack.h"
@@ -44,13 +45,21 @@ TEST_F(Fights, BlowsStunUntilTheLastOneKillsAndHandsTheBarBack)
     HealthBar* bar = fighter.GetHealthBar();
     ASSERT_NE(bar, nullptr);
 
+    const auto bursts = [] { return FindAllInScene<ParticleEmitter>().size(); };
+    size_t burst = 0;
     for (int blow = 1; blow < fighter.lifepoints; ++blow) {
+        const size_t before = bursts();
         fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
+        burst = bursts() - before;
         EXPECT_TRUE(fighter.isStunned());
         EXPECT_FALSE(fighter.isDead);
     }
+    ASSERT_GT(burst, 0u);
+    const size_t beforeDeath = bursts();
     fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
     EXPECT_TRUE(fighter.isDead);
+    // The blow's own burst, and the one of the fall.
+    EXPECT_EQ(bursts() - beforeDeath, 2 * burst);
     EXPECT_EQ(fighter.GetHealthBar(), nullptr);
     EXPECT_FALSE(HealthBarDisplayPool::Instance()->IsHandedOut(bar));
     EXPECT_EQ(deaths, std::vector{HealthType::BROKELIN_GANG});
