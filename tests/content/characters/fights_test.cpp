@@ -205,6 +205,28 @@ TEST_F(Fights, EachChangeOfTheTargetSendsAShareOfTheCrowdAway)
     }
 }
 
+TEST_F(Fights, AStrollerKilledLeavesTheCrowdAtTheNextFrameAndWalksNoMore)
+{
+    Start("--unlock 0");
+    AITilemapSpawner& crowd = *FindAllInScene<AITilemapSpawner>().front();
+    RunFor(60);
+    WanderAI* stroller = nullptr;
+    for (WanderAI* wanderer : FindAllInScene<WanderAI>()) {
+        if (wanderer->GetTransform().IsWithin(crowd.GetTransform()) && wanderer->CanWander())
+            stroller = wanderer;
+    }
+    ASSERT_NE(stroller, nullptr);
+    const int before = crowd.AliveCount();
+    CharacterHealth& health = stroller->GetObject().Get<KillableCharacterHealth>();
+    health.TakeDamages(stroller->GetTransform().Position(), health.lifepoints, 0);
+    Frames(1);
+    EXPECT_EQ(crowd.AliveCount(), before - 1);
+    EXPECT_FALSE(stroller->CanWander());
+    Tilemap::onNavMeshUpdated.Raise();
+    Frames(1);
+    EXPECT_FALSE(stroller->CanWander());
+}
+
 TEST_F(Fights, TheFirstWorldHasNoCrowdUntilADozenTilesAreOpen)
 {
     Start();
