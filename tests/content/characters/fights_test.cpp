@@ -7,6 +7,7 @@
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/fighters/killable_character_tree.h"
 #include "game/characters/pedestrians/ai_tilemap_spawner.h"
+#include "game/characters/pedestrians/task_wander.h"
 #include "game/characters/pedestrians/wander_ai.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/props/ik_stare_at_player.h"
@@ -253,6 +254,30 @@ TEST_F(Fights, AStoppedStrollerStaysStillThroughARebuildAndWalksOnWhenStarted)
     stroller.StartWander();
     RunFor(4);
     EXPECT_GT(Distance(stroller.GetTransform().Position(), stopped), 0.5f);
+}
+
+TEST_F(Fights, AStrollingVictimStandsStillWhileHeIsRobbedAndWalksOnWhenReady)
+{
+    Start("--unlock 0");
+    const std::vector<TaskWander*> strollers = FindAllInScene<TaskWander>();
+    ASSERT_EQ(strollers.size(), 1u);
+    TaskWander& victim = *strollers.front();
+    TaskBehaviour& station = *victim.m_taskBehaviour;
+    Vec3 place = victim.GetTransform().Position();
+    RunFor(4);
+    EXPECT_GT(Distance(victim.GetTransform().Position(), place), 0.5f);
+
+    station.SetTaskStatus(TaskBehaviour::TaskState::Doing);
+    place = victim.GetTransform().Position();
+    RunFor(3);
+    EXPECT_FALSE(victim.CanWander());
+    EXPECT_LT(Distance(victim.GetTransform().Position(), place), 0.2f);
+
+    station.SetTaskStatus(TaskBehaviour::TaskState::Done);
+    station.SetTaskStatus(TaskBehaviour::TaskState::Ready);
+    RunFor(4);
+    EXPECT_TRUE(victim.CanWander());
+    EXPECT_GT(Distance(victim.GetTransform().Position(), place), 0.5f);
 }
 
 TEST_F(Fights, TheBystanderWatchesThePlayerWhileHeIsNear)
