@@ -22,7 +22,7 @@ struct Framing {
 };
 
 constexpr Framing kCloseUps[] = {
-    {"ZoomedIn", ZoomedIn, 46, 36, 3.6f, true},          {"Ad", Ad, 36, 28, 3.6f, false},
+    {"ZoomedIn", ZoomedIn, 46, 36, 3.6f, true},          {"Ad", Ad, 36, 28, 6.5f, false},
     {"SkinShop", SkinShop, 18, 15, 0.5f, false},         {"Coffee", Coffee, 32, 26, 2, false},
     {"VehiculeShop", VehiculeShop, 22, 18, 0.9f, false},
 };

@@ -1,7 +1,10 @@
 #include "content/kit/palette.h"
 #include "content/stations/stations.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
 #include "engine/scene/object.h"
+#include "game/characters/pedestrians/task_wander.h"
 #include "game/world/tasks/task_animations.h"
 
 // The stations where people are robbed, and the two where things are simply taken.
@@ -12,6 +15,8 @@ namespace {
 using namespace Palette;
 
 constexpr float kFacingWorker = 180;  ///< A person faces +z; the worker stands at -z.
+constexpr float kStrollSpeed = 1.1f;  ///< Units a second.
+constexpr float kStrollReach = 3;     ///< Units from where he stands.
 constexpr Color kCounterTop = Color::Hex(0xFFF8EC);
 constexpr Color kCounterFront = Color::Hex(0x3AA0FF);
 constexpr Color kCartRed = Color::Hex(0xFF4D5A);
@@ -131,6 +136,23 @@ Animator& AddBeneficiary(Object& parent, int cast, Vec3 at, float yaw, std::stri
     return victim;
 }
 
+/// He and his station walk about together while nobody robs him.
+void AddStroll(Object& root, TaskBehaviour& station, Animator& victim)
+{
+    // Carried along, the station is no fixed obstacle of the navigation mesh.
+    root.Add<Body>().SetKinematic(true);
+    auto& agent = root.Add<NavAgent>();
+    agent.SetEnabled(false);
+    agent.m_speed = kStrollSpeed;
+    auto& wanderer = root.Add<TaskWander>();
+    wanderer.m_navMeshAgent = agent;
+    wanderer.m_speed = kStrollSpeed;
+    wanderer.wanderDistance = kStrollReach;
+    wanderer.m_animator = victim;
+    wanderer.m_instantStartMoving = true;
+    wanderer.m_taskBehaviour = station;
+}
+
 }  // namespace
 
 TaskBehaviour& BuildHoldUp(Object& root, const StationOrder& order)
@@ -217,8 +239,12 @@ TaskBehaviour& BuildCollar(Object& root, const StationOrder& order)
                                          .solidCenter = {0, 0, 0.1f}});
     Object& scene = root.AddChild("Scene");
     auto& animation = Animate<ShakePeopleTaskAnimation>(root, station, &scene);
-    Animator& victim = AddBeneficiary(scene, 3, {0, 0, 0.1f}, kFacingWorker, "shaken_victim", order.currency,
+    // A stroller walks ahead of his station, and is grabbed by the collar from behind.
+    Animator& victim = AddBeneficiary(scene, 3, {0, 0, 0.1f}, order.strolls ? 0 : kFacingWorker,
+                                      order.strolls ? "strolling_victim" : "shaken_victim", order.currency,
                                       animation.m_objectsToSteal);
+    if (order.strolls)
+        AddStroll(root, station, victim);
     animation.m_robbedAnimator = victim;
     // His collar, where the worker's fists close.
     Object& chest = victim.GetObject().FindDescendant("Spine") ? *victim.GetObject().FindDescendant("Spine") : scene;

@@ -9,16 +9,19 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSizes{"Small", "Medium", "Big"};
 constexpr std::string_view kForWorkers = "ForWorkers";
+constexpr std::string_view kStrolling = "Strolling";
 
 /// `station Atm CreditCard at 2 -1`, and after the currency a size and a tool if the kind's are not wanted, and
 /// `ForWorkers` for one that only the warehouses' workers rob: `station Safe GoldIngot Big Crowbar ForWorkers at 0 3`.
+/// A `Collar` may be `Strolling`: its victim walks about until he is grabbed.
 void BuildStationFeature(const FeatureSite& site)
 {
     const MapLine& line = site.line;
     const auto kind = line.Enum<StationKind>(0);
-    StationOrder order{.currency = line.Enum<Currency::Type>(1), .tool = DefaultTool(kind)};
+    StationOrder order{
+        .currency = line.Enum<Currency::Type>(1), .tool = DefaultTool(kind), .strolls = line.Has(kStrolling)};
     for (size_t index = 2; index < line.arguments.size(); ++index) {
-        if (line.Text(index) == kForWorkers)
+        if (line.Text(index) == kForWorkers || line.Text(index) == kStrolling)
             continue;
         if (std::ranges::find(kSizes, line.Text(index)) != kSizes.end())
             order.size = TaskBehaviour::TaskSize(line.OneOf(index, kSizes));

@@ -18,6 +18,7 @@ struct StationOrder {
     Currency::Type currency = Currency::Type::Wallet;
     TaskBehaviour::TaskSize size = TaskBehaviour::TaskSize::SmallTask;
     ToolType tool = ToolType::Fist;
+    bool strolls = false;  ///< `Strolling`: the victim walks about, his station with him, while nobody robs him.
 };
 
 /// Where the worker stands, in front of the robbed thing (which faces -z, towards the camera), and how big the place

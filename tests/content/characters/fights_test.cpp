@@ -1,4 +1,5 @@
 #include "content/characters/street_people.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "game/activities/fights/ai_tile_spawner.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/combat/player_attack.h"
@@ -6,11 +7,13 @@
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/fighters/killable_character_tree.h"
 #include "game/characters/pedestrians/ai_tilemap_spawner.h"
+#include "game/characters/pedestrians/task_wander.h"
 #include "game/characters/pedestrians/wander_ai.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/props/ik_stare_at_player.h"
 #include "game/core/app/game_manager.h"
 #include "game/minigames/minigame_behaviour.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
@@ -43,13 +46,21 @@ TEST_F(Fights, BlowsStunUntilTheLastOneKillsAndHandsTheBarBack)
     HealthBar* bar = fighter.GetHealthBar();
     ASSERT_NE(bar, nullptr);
 
+    const auto bursts = [] { return FindAllInScene<ParticleEmitter>().size(); };
+    size_t burst = 0;
     for (int blow = 1; blow < fighter.lifepoints; ++blow) {
+        const size_t before = bursts();
         fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
+        burst = bursts() - before;
         EXPECT_TRUE(fighter.isStunned());
         EXPECT_FALSE(fighter.isDead);
     }
+    ASSERT_GT(burst, 0u);
+    const size_t beforeDeath = bursts();
     fighter.TakeDamages(fighter.GetTransform().Position(), 1, 350);
     EXPECT_TRUE(fighter.isDead);
+    // The blow's own burst, and the one of the fall.
+    EXPECT_EQ(bursts() - beforeDeath, 2 * burst);
     EXPECT_EQ(fighter.GetHealthBar(), nullptr);
     EXPECT_FALSE(HealthBarDisplayPool::Instance()->IsHandedOut(bar));
     EXPECT_EQ(deaths, std::vector{HealthType::BROKELIN_GANG});
@@ -81,6 +92,8 @@ TEST_F(Fights, ADeadPlayerIsNotHealedAndGivesUpHisBar)
     health.TakeDamages({}, health.lifepoints, 0);
     EXPECT_TRUE(bool(PlayerHealth::isPlayerDead));
     EXPECT_EQ(health.GetHealthBar(), nullptr);
+    // The close-up keeps his body in view above the revive offer.
+    EXPECT_EQ(CameraManager::CurrentCamera(), CameraManager::CameraType::Ad);
 
     PlayerAttack::onHealFromCombat.Raise();
     RunFor(1);
@@ -109,6 +122,22 @@ TEST_F(Fights, TheHealRoundsHalfwayLivesToTheEvenNeighbour)
     }
     EXPECT_EQ(seen.back(), health.lifepoints);
     EXPECT_TRUE(std::ranges::is_sorted(seen));
+}
+
+TEST_F(Fights, ALandedBlowIsHeardOnce)
+{
+    Start("--unlock 0");
+    Do("tap VehicleBtn");
+    RunFor(0.5);
+    const Transform& player = GameManager::Player()->GetTransform();
+    KillableCharacterHealth& fighter = Fighter(player.Forward() * 1.2f);
+    PlayerAttack& attack = *GameManager::Player()->GetObject().FindInChildren<PlayerAttack>();
+    Do("events");
+    attack.m_meleeWeapon->Trigger();
+    RunFor(0.4);
+    ASSERT_EQ(fighter.currentLifePoints, fighter.lifepoints - attack.m_meleeWeapon->damages);
+    const auto sounds = Do("events")["sounds"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::ranges::count(sounds, "Punch"), 1);
 }
 
 TEST_F(Fights, AGoneEnemyIsNeverTheClosest)
@@ -162,6 +191,43 @@ TEST_F(Fights, TheCrowdSettlesOneAboveItsTarget)
     EXPECT_EQ(crowd.AliveCount(), AITilemapSpawner::TargetFor(int(Datas().UnlockedTiles())) + 1);
 }
 
+TEST_F(Fights, EachChangeOfTheTargetSendsAShareOfTheCrowdAway)
+{
+    Start("--unlock 0");
+    AITilemapSpawner& crowd = *FindAllInScene<AITilemapSpawner>().front();
+    RunFor(60);
+    uint64_t& tiles = Datas().GetSavedDatas().currencyDictionary[Currency::Type::Tile];
+    // A rising target thins the crowd too; beyond 40 open tiles a third go, else half.
+    for (const uint64_t open : {tiles + 4, uint64_t(30)}) {
+        const int before = crowd.AliveCount();
+        tiles = open;
+        Frames(2);
+        EXPECT_EQ(crowd.AliveCount(), before - before / (open > 40 ? 3 : 2)) << open << " tiles";
+    }
+}
+
+TEST_F(Fights, AStrollerKilledLeavesTheCrowdAtTheNextFrameAndWalksNoMore)
+{
+    Start("--unlock 0");
+    AITilemapSpawner& crowd = *FindAllInScene<AITilemapSpawner>().front();
+    RunFor(60);
+    WanderAI* stroller = nullptr;
+    for (WanderAI* wanderer : FindAllInScene<WanderAI>()) {
+        if (wanderer->GetTransform().IsWithin(crowd.GetTransform()) && wanderer->CanWander())
+            stroller = wanderer;
+    }
+    ASSERT_NE(stroller, nullptr);
+    const int before = crowd.AliveCount();
+    CharacterHealth& health = stroller->GetObject().Get<KillableCharacterHealth>();
+    health.TakeDamages(stroller->GetTransform().Position(), health.lifepoints, 0);
+    Frames(1);
+    EXPECT_EQ(crowd.AliveCount(), before - 1);
+    EXPECT_FALSE(stroller->CanWander());
+    Tilemap::onNavMeshUpdated.Raise();
+    Frames(1);
+    EXPECT_FALSE(stroller->CanWander());
+}
+
 TEST_F(Fights, TheFirstWorldHasNoCrowdUntilADozenTilesAreOpen)
 {
     Start();
@@ -188,6 +254,30 @@ TEST_F(Fights, AStoppedStrollerStaysStillThroughARebuildAndWalksOnWhenStarted)
     stroller.StartWander();
     RunFor(4);
     EXPECT_GT(Distance(stroller.GetTransform().Position(), stopped), 0.5f);
+}
+
+TEST_F(Fights, AStrollingVictimStandsStillWhileHeIsRobbedAndWalksOnWhenReady)
+{
+    Start("--unlock 0");
+    const std::vector<TaskWander*> strollers = FindAllInScene<TaskWander>();
+    ASSERT_EQ(strollers.size(), 1u);
+    TaskWander& victim = *strollers.front();
+    TaskBehaviour& station = *victim.m_taskBehaviour;
+    Vec3 place = victim.GetTransform().Position();
+    RunFor(4);
+    EXPECT_GT(Distance(victim.GetTransform().Position(), place), 0.5f);
+
+    station.SetTaskStatus(TaskBehaviour::TaskState::Doing);
+    place = victim.GetTransform().Position();
+    RunFor(3);
+    EXPECT_FALSE(victim.CanWander());
+    EXPECT_LT(Distance(victim.GetTransform().Position(), place), 0.2f);
+
+    station.SetTaskStatus(TaskBehaviour::TaskState::Done);
+    station.SetTaskStatus(TaskBehaviour::TaskState::Ready);
+    RunFor(4);
+    EXPECT_TRUE(victim.CanWander());
+    EXPECT_GT(Distance(victim.GetTransform().Position(), place), 0.5f);
 }
 
 TEST_F(Fights, TheBystanderWatchesThePlayerWhileHeIsNear)

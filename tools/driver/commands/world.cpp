@@ -60,7 +60,11 @@ Json DescribeLaw(CopCharacter& cop)
     constexpr const char* kStates[] = {"None",          "Patrolling", "Chasing", "LookingToPatrol",
                                        "CatchedTarget", "GoingBack"};
     const BehaviorTree::Tree* tree = cop.m_behaviorTree;
+    Json home;
+    if (cop.linkedTile)
+        home = {cop.linkedTile->position.x, cop.linkedTile->position.y};
     return {{"guard", dynamic_cast<const GuardCharacter*>(&cop) != nullptr},
+            {"home", home},
             {"state", At(kStates, tree ? tree->GetState() : 0)},
             {"holding", cop.catchingTarget() != nullptr},
             {"yaw", cop.GetTransform().Euler().y}};

@@ -18,17 +18,6 @@ namespace {
 
 constexpr float kHealSeconds = 0.5f;
 
-void PlayHitEffect(const Template<ParticleEmitter>& effect, Vec3 position)
-{
-    if (!effect)
-        return;
-    effect.Instantiate(nullptr, [position](ParticleEmitter& emitter) {
-        emitter.GetTransform().SetPosition(position);
-        emitter.m_playsOnEnable = true;
-        emitter.m_destroysWhenDone = true;
-    });
-}
-
 }  // namespace
 
 HealthBar* CharacterHealth::GetHealthBar() const { return m_healthBar; }
@@ -63,6 +52,17 @@ Routine CharacterHealth::WaitForHealthBarCR()
         bar->Disable();
 }
 
+void CharacterHealth::PlayHitEffect(Vec3 position) const
+{
+    if (!m_particleOnHit)
+        return;
+    m_particleOnHit.Instantiate(nullptr, [position](ParticleEmitter& emitter) {
+        emitter.GetTransform().SetPosition(position);
+        emitter.m_playsOnEnable = true;
+        emitter.m_destroysWhenDone = true;
+    });
+}
+
 void CharacterHealth::ReturnHealthBar()
 {
     HealthBarDisplayPool::PutBack(m_healthBar);
@@ -81,7 +81,7 @@ void CharacterHealth::TakeDamages(Vec3 hitPosition, int damagesAmount, int force
     } else {
         ApplyDamageEffect();
     }
-    PlayHitEffect(m_particleOnHit, hitPosition);
+    PlayHitEffect(hitPosition);
     SoundManager::Instance()->PlaySound(SoundKeys::Sfx::Punch, PlaySoundOptions::ThreeDimensional(hitPosition));
 }
 

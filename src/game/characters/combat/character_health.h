@@ -46,6 +46,8 @@ protected:
     void WaitForHealthBar();
     /// Hands the bar back, and forgets it.
     void ReturnHealthBar();
+    /// The hit effect, when there is one, plays there once and goes.
+    void PlayHitEffect(Vec3 position) const;
 
 private:
     Routine WaitForHealthBarCR();

@@ -94,6 +94,7 @@ void KillableCharacterHealth::Crush()
     if (NavAgent* agent = GetObject().Find<NavAgent>())
         agent->SetEnabled(false);
     isDead = true;
+    PlayHitEffect(GetTransform().Position() + kUp);
     StopAllRoutines();
     m_isStunned = false;
     StartRoutine(DisappearCR());

@@ -32,7 +32,8 @@ void WanderAI::Init()
 Routine WanderAI::InstantStartCR()
 {
     co_await Seconds(kInstantStartDelay);
-    StartWander();
+    // The next rebuild of the mesh still starts him once more: he then follows two goals at a time.
+    Wander();
 }
 
 void WanderAI::StartWander()
@@ -41,10 +42,14 @@ void WanderAI::StartWander()
         Tilemap::onNavMeshUpdated.Remove(this, &WanderAI::StartWander);
         isInit = false;
     }
+    Wander();
+}
+
+void WanderAI::Wander()
+{
     canWander = true;
     m_navMeshAgent->SetEnabled(true);
     m_lastPosition = GetTransform().Position();
-    currentWanderCR.Stop();
     currentWanderCR = StartRoutine(WanderCR(GetNextRandomLocation(m_lastPosition, wanderDistance)));
 }
 

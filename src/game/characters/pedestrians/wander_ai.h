@@ -9,7 +9,7 @@ class Animator;
 class NavAgent;
 
 /// A stroller: he heads for a random reachable point near him, lingers, and goes on whether or not he got there.
-class WanderAI final : public Component {
+class WanderAI : public Component {
 public:
     Handle<NavAgent> m_navMeshAgent;
     float m_speed = 1.3f;         ///< Units a second.
@@ -29,13 +29,17 @@ public:
     /// A point of the mesh near a random one within `distance`, or `origin` when the mesh has none there.
     static Vec3 GetNextRandomLocation(Vec3 origin, float distance);
 
-private:
+protected:
     void OnCreate() override;
+
+private:
     void OnDestroy() override { StopWander(); }
     void OnUpdate() override;
 
     void Init();
     Routine InstantStartCR();
+    /// Starts a chain of goals from where he stands, beside any that runs already.
+    void Wander();
     Routine WanderCR(Vec3 destination);
 
     Vec3 m_lastPosition;

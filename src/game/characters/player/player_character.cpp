@@ -173,6 +173,8 @@ void PlayerCharacter::Die()
     // His weapons go on with their rhythm, under a body that lies still.
     GetAnimator().SetLayerWeight(1, 0);
     GetAnimator().SetBool("Death", true);
+    // The revive offer covers the middle of the screen: the close-up keeps his body in view above it.
+    CameraManager::ShowAdCamera(m_headTransform);
     if (badQuestBehavior)
         badQuestBehavior->SetIsDoingBad(false);
 }

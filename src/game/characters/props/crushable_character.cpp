@@ -43,7 +43,12 @@ void CrushableCharacter::OnTriggerEnter(Collider& other)
 {
     if (!ApplicationManager::Config().game.vehicleLayer.Contains(other.GetObject().GetLayer()))
         return;
-    PlayParticleAtPos(other.ClosestPoint(GetTransform().Position() + kUp));
+    const Vec3 chest = GetTransform().Position() + kUp;
+    const Vec3 contact = other.ClosestPoint(chest);
+    // The burst flies from the bumper into him.
+    if (m_particleOnHit)
+        m_particleOnHit->GetTransform().SetForward(chest - contact);
+    PlayParticleAtPos(contact);
     if (m_giveMoneyOnHit && m_moneyAmount != 0)
         PayTo(other.GetTransform());
     Crush();

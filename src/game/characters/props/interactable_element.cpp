@@ -60,8 +60,8 @@ void InteractableElement::OnTriggerEnter(Collider& other)
     if (m_despawned || !Config().game.waterLayer.Contains(water.GetLayer()))
         return;
     m_surface = water.Position().y;
-    const Vec3 position = GetTransform().Position();
-    Sink({position.x, m_surface, position.z});
+    const Vec3 nearest = other.ClosestPoint(GetTransform().Position());
+    Sink({nearest.x, m_surface, nearest.z});
 }
 
 void InteractableElement::Sink(Vec3 point)
@@ -90,7 +90,8 @@ Routine InteractableElement::ShrinkAfterSinkCR()
 
 void InteractableElement::OnPhysicsStep()
 {
-    // Pushed up only while under the surface that it met, so that it bobs there.
+    // Pushed up only while under the surface that it met, so that it bobs there. The sea lies well below the
+    // streets: a push before any water would hold a prop in the air under the quay's edge.
     if (m_floatOnWater && m_despawned && GetTransform().Position().y < m_surface)
         m_rigidbody->AddAcceleration(-Physics::kGravity * Config().idleArcade.buoyancyAmount);
 }
