@@ -1,4 +1,5 @@
 #include "driver/core/driver.h"
+#include "engine/audio/audio_system.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -60,9 +61,14 @@ Json SetNetwork(Driver& driver, Arguments& arguments)
 Json Status(Driver& driver, Arguments&)
 {
     const TwinPlatform& twins = driver.GetPhone().Twins();
+    const AudioMixer& mixer = Audio().Mixer();
     return {{"running", driver.GetPhone().IsRunning()},
             {"utc", twins.clock.UtcSeconds()},
-            {"video", twins.video.SecondsLeft() > 0}};
+            {"video", twins.video.SecondsLeft() > 0},
+            {"volumes",
+             {{"Music", mixer.Gain(AudioGroup::Music)},
+              {"Sfx", mixer.Gain(AudioGroup::Sfx)},
+              {"UI", mixer.Gain(AudioGroup::UI)}}}};
 }
 
 const Command kOptions("options OPTION...", SetOptions);

@@ -23,6 +23,7 @@
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
+#include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
@@ -78,7 +79,7 @@ void GamePanel::OnStart()
 void GamePanel::Init()
 {
     ApplicationManager::Config().onInitialized.Remove(this, &GamePanel::Init);
-    UpdateAchievementNotification();
+    UpdateAllNotification();
 }
 
 void GamePanel::OnEnable()
@@ -91,7 +92,7 @@ void GamePanel::OnEnable()
     // The slots are rebuilt from the saved buffs; the manager does it itself when it starts.
     if (BuffManager* buffs = BuffManager::Instance())
         buffs->RefreshAllBuffAvailability();
-    UpdateAchievementNotification();
+    UpdateAllNotification();
     HideBossGauge();
 }
 
@@ -108,10 +109,15 @@ void GamePanel::Subscribe()
     PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
+    ApplicationManager::onCurrencyChange.Add(
+        this, [this](Currency::Type type, uint64_t total) { UpdateMapBtnNotif(type, total); });
+    Tilemap::onLowestPriceChanged.Add(this, [this] { UpdateMapBtnNotif(); });
+    Tilemap::onTilemapLoaded.Add(this, [this] { UpdateMapBtnNotif(); });
 }
 
 void GamePanel::WireButtons()
 {
+    m_mapBtn->onClick.Add(this, &GamePanel::OnClickMapBtn);
     m_settingsBtn->onClick.Add(this, &GamePanel::OnClickSettingsBtn);
     m_achievementBtn->onClick.Add(this, &GamePanel::OnClickAchievementBtn);
     m_homeBtn->onClick.Add(this, &GamePanel::OnClickHomeBtn);
@@ -185,12 +191,40 @@ void GamePanel::HideUpgradePopup()
     m_upgradePopupShowed = false;
 }
 
+void GamePanel::UpdateMapBtnNotif(Currency::Type type, uint64_t /*total*/)
+{
+    if (type != Currency::Type::Soft)
+        return;
+    const GameDatas& datas = ApplicationManager::Datas();
+    if (datas.hasAvailablePriceCondition() &&
+        ApplicationManager::GetCurrency(Currency::Type::Soft) >= datas.lowestTilePriceAvailable())
+        m_mapBtn->ShowNotification();
+    else
+        m_mapBtn->HideNotification();
+}
+
+void GamePanel::UpdateMapBtnNotif() { UpdateMapBtnNotif(Currency::Type::Soft, 0); }
+
+void GamePanel::UpdateAllNotification()
+{
+    UpdateMapBtnNotif();
+    UpdateAchievementNotification();
+}
+
+void GamePanel::ShowAchievementNotificationThroughMap() { m_mapBtn->ShowNotification(); }
+
 void GamePanel::UpdateAchievementNotification()
 {
     if (ApplicationManager::Datas().achievementStats().HasRewardToClaim())
         m_achievementBtn->ShowNotification();
     else
         m_achievementBtn->HideNotification();
+}
+
+void GamePanel::OnClickMapBtn()
+{
+    UIManager().CloseActivePopup();
+    UIManager().OpenPanel<MapPanel>().Init();
 }
 
 void GamePanel::OnClickSettingsBtn()

@@ -4,6 +4,7 @@
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
+#include "game/world/currency/currency.h"
 
 #include <string>
 
@@ -30,6 +31,7 @@ class MainSceneUIManager;
 class GamePanel final : public Quillo::UI::AUIPanel {
 public:
     Handle<CanvasGroup> m_gamePanelGroup;
+    Handle<Quillo::UI::PushButton> m_mapBtn;  ///< Its badge tells that a tile can be paid.
     Handle<Quillo::UI::PushButton> m_settingsBtn;
     Handle<Quillo::UI::PushButton> m_achievementBtn;
     Handle<Quillo::UI::PushButton> m_homeBtn;
@@ -54,7 +56,12 @@ public:
     bool OnBackAction() override { return false; }
 
     void Init();
+    /// Only cash counts, and the saved amount is read rather than the total passed.
+    void UpdateMapBtnNotif(Currency::Type type, uint64_t total);
+    void UpdateMapBtnNotif();
     void UpdateAchievementNotification();
+    void UpdateAllNotification();
+    void ShowAchievementNotificationThroughMap();
 
     void ShowBossGauge();
     /// Full at `required` hits; then the gauge bursts and leaves, and the city is claimed.
@@ -80,6 +87,7 @@ private:
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
 
+    void OnClickMapBtn();
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
     void OnClickHomeBtn();
