@@ -2,6 +2,7 @@
 #include "content/screens/overlay_panels.h"
 #include "engine/canvas/icons.h"
 #include "game/ui/main_scene/map/minimap.h"
+#include "game/ui/main_scene/settings/settings_elements.h"
 
 namespace Quillo::Content {
 
@@ -66,14 +67,26 @@ void AddPager(MapPanel& panel, Object& root)
     panel.m_fastTravelBtn->m_isBouncing = true;
 }
 
+/// A quick switch of the vibration, for a player who feels it while browsing the map.
+void AddVibrateButton(Object& parent, const Ui::Spot& spot)
+{
+    UI::PushButton& button = Ui::AddIconButton(parent, "VibrateBtn", Ui::kBlue, "vibration", spot);
+    auto& vibrate = button.GetObject().Add<VibrateButton>();
+    vibrate.m_pushButton = button;
+    vibrate.m_image = button.m_icons.front();
+    vibrate.m_vibration = Icons::Get("vibration");
+    vibrate.m_noVibration = Icons::Get("vibration_off");
+}
+
 void AddCorner(MapPanel& panel, Object& root)
 {
     const Ui::Spot column = Ui::Pinned(Anchor::kTopRight, {-Ui::kSafeSide, -Ui::kSafeTop},
-                                       {Ui::kSquareButtonSize.x, 2 * Ui::kSquareButtonSize.y + Ui::kTouchGap});
+                                       {Ui::kSquareButtonSize.x, 3 * Ui::kSquareButtonSize.y + 2 * Ui::kTouchGap});
     Object& buttons = Ui::AddColumn(root, "Corner", column).GetObject();
     const Ui::Spot square = Ui::Centered(Ui::kSquareButtonSize);
     panel.m_closeButton = Ui::AddIconButton(buttons, "MapCloseBtn", Ui::kRed, "close", square);
     panel.m_achievementBtn = Ui::AddIconButton(buttons, "MapAchievementBtn", Ui::kGold, "trophy", square);
+    AddVibrateButton(buttons, square);
 }
 
 }  // namespace
