@@ -25,13 +25,13 @@ void BuildMark(Object& root)
     view.outline = mark.outline;
 }
 
-/// The player's pin stands on his tile and reaches over its neighbours.
+/// The player's pin covers his own tile's mark rather than a neighbour's, which may be a pad that he can pay.
 RectTransform& AddPlayerMarker(Object& map)
 {
     Object& marker =
         Ui::AddNode(map, "PlayerMarker", Ui::Pinned(Anchor::kBottomLeft, {}, kTile).Pivoted(Anchor::kBottomLeft));
     Ui::AddBox(marker, "Ring", Palette::kGold.WithAlpha(0.45f), Ui::Inked(Ui::kRound, 5), Ui::Centered(Vec2(96)));
-    Object& pin = Ui::AddNode(marker, "Pin", Ui::Pinned(Anchor::kBottom, {0, 40}, Vec2(150)));
+    Object& pin = Ui::AddNode(marker, "Pin", Ui::Centered(Vec2(112), {0, 10}));
     Ui::AddOutlinedIcon(pin, "marker", Ui::Filling());
     Ui::AddBounce(pin, 0.12f);
     return marker.Get<RectTransform>();

@@ -298,10 +298,10 @@ Routine GamePanel::CompleteBossGaugeCR()
         m_tapCompletePS->Stop();
         m_tapCompletePS->Play();
     }
-    // The stroke flashes out of the full gauge.
+    // The stroke swells out of the full gauge, from transparent to transparent: it is never seen.
     Image& stroke = *m_tapCompleteStroke;
     stroke.GetTransform().SetLocalScale(1);
-    stroke.m_color.a = 1;
+    stroke.m_color.a = 0;
     stroke.GetObject().SetActive(true);
     PunchGauge(kFullPunch, kFullPunchTime, 5);
     Tweens::Sequence(this)
