@@ -14,6 +14,7 @@ constexpr Vec2 kTile{Minimap::kTileSize, Minimap::kTileSize};
 constexpr float kMarkSize = 92;
 constexpr Vec2 kPagerSize{1016, 210};
 constexpr float kPagerBottom = Ui::kSafeBottom + 20;
+constexpr float kUnderCounters = 470;  ///< Canvas pixels from the top.
 
 /// A mark fills its tile's square from the lower left corner, which the panel places.
 void BuildMark(Object& root)
@@ -49,6 +50,10 @@ void AddMap(MapPanel& panel, Object& root)
     panel.m_iconTemplate = {"Mark", BuildMark};
     panel.m_toUnlockSprite = Icons::Get("lock");
     panel.m_playerIconTransform = AddPlayerMarker(map.GetObject());
+
+    // The sea darkens under the counters, so that the marks passing below them do not read as theirs.
+    Ui::AddBox(root, "Haze", Palette::kDeepWater.WithAlpha(0.85f), {.softness = 60},
+               Ui::TopBand(-60, kUnderCounters + 60, -60));
 }
 
 /// The world's name between the arrows, on a card at the bottom, and the flight above it.
