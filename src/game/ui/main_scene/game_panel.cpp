@@ -178,9 +178,30 @@ void GamePanel::OpenUpgradePopup(UpgradableElement& element)
     m_upgradePopupShowed = true;
 }
 
-void GamePanel::OnPlayerCaughtByCop() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<BribeAdEvent>()); }
+void GamePanel::OnPlayerCaughtByCop() { ShowCatchOffer(std::make_shared<BribeAdEvent>()); }
 
-void GamePanel::OnPlayerDeath() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<ReviveAdEvent>()); }
+void GamePanel::OnPlayerDeath() { ShowCatchOffer(std::make_shared<ReviveAdEvent>()); }
+
+void GamePanel::ShowCatchOffer(std::shared_ptr<IAdEvent> offer)
+{
+    if (!ShowsAnOffer())
+        UIManager().CloseActivePopup();
+    ShowAdPopup(std::move(offer));
+}
+
+bool GamePanel::ShowsAnOffer() const
+{
+    const Quillo::UI::AUIPopup* active = UIManager().ActivePopup();
+    return active && active == &UIManager().GetPopup<AdPopup>();
+}
+
+void GamePanel::ShowAdPopup(std::shared_ptr<IAdEvent> offer)
+{
+    // An offer on screen is not closed: it decides itself whether the newcomer waits for its answer.
+    if (!ShowsAnOffer())
+        UIManager().CloseActivePopup(true);
+    UIManager().OpenPopup<AdPopup>().Init(std::move(offer));
+}
 
 void GamePanel::HideUpgradePopup()
 {

@@ -6,10 +6,12 @@
 #include "game/ui/ui_panel.h"
 #include "game/world/currency/currency.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillo {
 class CanvasGroup;
+class IAdEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -63,6 +65,9 @@ public:
     void UpdateAllNotification();
     void ShowAchievementNotificationThroughMap();
 
+    /// Closes any other popup at once.
+    void ShowAdPopup(std::shared_ptr<IAdEvent> offer);
+
     void ShowBossGauge();
     /// Full at `required` hits; then the gauge bursts and leaves, and the city is claimed.
     void UpdateBossGauge(int hits, int required);
@@ -86,6 +91,9 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
+    /// A closable popup first hides as usual; anything else still open goes at once.
+    void ShowCatchOffer(std::shared_ptr<IAdEvent> offer);
+    bool ShowsAnOffer() const;
 
     void OnClickMapBtn();
     void OnClickSettingsBtn();
