@@ -1,5 +1,7 @@
+#include "engine/canvas/icons.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/activities/interactions/interact_behaviour.h"
 #include "game/core/app/game_manager.h"
 #include "game/ui/color/extended_color.h"
 #include "game/ui/main_scene/game_panel.h"
@@ -8,6 +10,7 @@
 #include "game/ui/widgets/push_button.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
+#include "game/world/world_plan.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -22,6 +25,11 @@ void ExpectColor(Color actual, Color expected)
                               Vec4(expected.r, expected.g, expected.b, expected.a)),
                 0, 1e-4f);
 }
+
+/// An interaction that offers nothing, to stand on a tile.
+class Kiosk final : public AInteractBehaviour {
+    void Init() override {}
+};
 
 class Map : public GameTest {
 protected:
@@ -165,6 +173,46 @@ TEST_F(Map, ATileThatOpensPaintsItsPixelAndAnAffordablePadBlinks)
     RunFor(0.5);
     tile.Unlock(true);
     EXPECT_EQ(pixel(), Color32(tile.m_tileColor));
+}
+
+TEST_F(Map, AnInteractionThatAsksToBeOnTheMapMarksAnOpenTileThatHasNoStation)
+{
+    Start("--unlock 0");
+    Tile* plain = nullptr;
+    for (const auto& [position, planned] : ApplicationManager::Assets().Levels()[0].plan.tiles) {
+        if (!planned.mapIcon || !planned.mapIcon()) {
+            plain = GameManager::CurrentTilemap()->FindTile(position);
+            break;
+        }
+    }
+    ASSERT_NE(plain, nullptr);
+    const auto addKiosk = [&](std::string name, bool shown) {
+        Object& stand = plain->GetObject().AddChild(std::move(name));
+        stand.SetActive(false);
+        auto& kiosk = stand.Add<Kiosk>();
+        kiosk.sprite = Icons::Get("store");
+        kiosk.displayOnMinimap = shown;
+    };
+    const auto marked = [&](std::string_view name) {
+        return std::ranges::any_of(Panel().m_smallImgContainer->Children(),
+                                   [&](const Object* mark) { return mark->Name() == name && !mark->IsDoomed(); });
+    };
+
+    addKiosk("HiddenKiosk", false);
+    addKiosk("Kiosk", true);
+    plain->UpdateLinkedInteractions();
+    Open();
+    // Only the first interaction of a tile counts, and this one keeps off the map.
+    EXPECT_FALSE(marked("HiddenKiosk"));
+    EXPECT_FALSE(marked("Kiosk"));
+
+    Do("back");
+    RunFor(0.5);
+    plain->GetObject().FindDescendant("HiddenKiosk")->Destroy();
+    RunFor(0.1);
+    plain->UpdateLinkedInteractions();
+    Open();
+    EXPECT_TRUE(marked("Kiosk"));
 }
 
 TEST_F(Map, TheMapButtonShowsItsBadgeWhileTheCashCoversTheCheapestPad)
