@@ -51,8 +51,8 @@ void AddMap(MapPanel& panel, Object& root)
     panel.m_toUnlockSprite = Icons::Get("lock");
     panel.m_playerIconTransform = AddPlayerMarker(map.GetObject());
 
-    // The sea darkens under the counters, so that the marks passing below them do not read as theirs.
-    Ui::AddBox(root, "Haze", Palette::kDeepWater.WithAlpha(0.85f), {.softness = 60},
+    // The map darkens under the counters, so that the marks passing below them do not read as theirs.
+    Ui::AddBox(root, "Haze", Palette::kInk.WithAlpha(0.5f), {.softness = 60},
                Ui::TopBand(-60, kUnderCounters + 60, -60));
 }
 
