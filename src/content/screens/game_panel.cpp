@@ -65,9 +65,10 @@ void AddBuffSlots(GamePanel& panel, Object& container)
 void AddButtons(GamePanel& panel, Object& container)
 {
     const Ui::Spot row = Ui::Pinned(Anchor::kTopRight, {-Ui::kSafeSide, -Ui::kSafeTop},
-                                    {2 * Ui::kSquareButtonSize.x + Ui::kTouchGap, Ui::kSquareButtonSize.y});
+                                    {3 * Ui::kSquareButtonSize.x + 2 * Ui::kTouchGap, Ui::kSquareButtonSize.y});
     Object& buttons = Ui::AddRow(container, "Buttons", row).GetObject();
     const Ui::Spot square = Ui::Centered(Ui::kSquareButtonSize);
+    panel.m_mapBtn = Ui::AddIconButton(buttons, "MapBtn", Ui::kGreen, "map", square);
     panel.m_achievementBtn = Ui::AddIconButton(buttons, "AchievementBtn", Ui::kGold, "trophy", square);
     panel.m_settingsBtn = Ui::AddIconButton(buttons, "SettingsBtn", Ui::kBlue, "settings", square);
     panel.m_homeBtn = Ui::AddIconButton(

@@ -32,6 +32,7 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panelCanvasGroup = Ui::AddLayer(canvas, "Panels");
     Object& panels = ui.m_panelCanvasGroup->GetObject();
     ui.m_panels.emplace_back(AddGamePanel(panels));
+    ui.m_panels.emplace_back(AddMapPanel(panels));
     ui.m_panels.emplace_back(AddSettingsPanel(panels));
     ui.m_panels.emplace_back(AddAchievementPanel(panels));
 

@@ -8,7 +8,8 @@ using namespace Scene::MainScene::UI;
 
 namespace {
 
-constexpr Vec2 kCardSize{980, 1560};
+/// Canvas pixels from the top: the main counters stay in sight above the card, which takes the rest of the height.
+constexpr float kUnderTopBar = 480;
 constexpr Vec2 kRowSize{890, Ui::kTouchSize};
 constexpr float kFooterHeight = 200;
 
@@ -96,7 +97,7 @@ void AddFooter(SettingsPanel& panel, Object& body)
 SettingsPanel& AddSettingsPanel(Object& layer)
 {
     auto& panel = Ui::AddNode(layer, "SettingsPanel").Add<SettingsPanel>();
-    const Ui::Dialog dialog = AddOverlayCard(panel, "Settings", Ui::kBlue, Ui::Centered(kCardSize, {0, -110}));
+    const Ui::Dialog dialog = AddOverlayCard(panel, "Settings", Ui::kBlue, Ui::Filling({50, 90, 50, kUnderTopBar}));
     panel.m_closeBtn = Ui::AddCloseButton(dialog.card, "SettingsCloseBtn");
     AddFooter(panel, dialog.body);
 

@@ -140,8 +140,8 @@ std::optional<MapIcon> TraderIcon(const MapLine& line)
     return MapIcon{.kind = MapIcon::Kind::Trade,
                    .name = asset.name + " trader",
                    .icon = {asset.sprite, asset.outlineSprite},
-                   .iconColor = kWhite,
-                   .outlineColor = asset.groupColor};
+                   .iconColor = asset.groupColor,  // Tinted, unlike the stations of the same loot.
+                   .outlineColor = kWhite};
 }
 
 const Feature kTrader("trader", BuildTrader, TraderIcon);

@@ -199,11 +199,8 @@ void BuildWarehouse(const FeatureSite& site)
 std::optional<MapIcon> WarehouseIcon(const MapLine& line)
 {
     const GameAssets::CurrencyAsset& asset = AssetOf(LootNamedBy(line).front());
-    return MapIcon{.kind = MapIcon::Kind::Warehouse,
-                   .name = "Warehouse",
-                   .icon = {asset.workerSprite, asset.workerOutlineSprite},
-                   .iconColor = kWhite,
-                   .outlineColor = asset.groupColor};
+    return MapIcon{
+        .kind = MapIcon::Kind::Warehouse, .name = "Warehouse", .icon = {asset.workerSprite, asset.workerOutlineSprite}};
 }
 
 const Feature kWarehouse("warehouse", BuildWarehouse, WarehouseIcon);

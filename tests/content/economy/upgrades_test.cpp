@@ -224,6 +224,16 @@ TEST_F(UpgradePopups, ItClosesWhenItsZoneGoesAndOpensAgainForAnother)
     EXPECT_TRUE(HasButton("UpgradeBtn0"));
 }
 
+TEST_F(UpgradePopups, ACatchClosesItAndShowsTheBribeAtOnce)
+{
+    Open({ToolType::Crowbar});
+    ASSERT_TRUE(Shows("BENCH"));
+    PlayerCharacter::onPlayerCaughtByCop.Raise();
+    RunFor(0.6);
+    EXPECT_FALSE(Shows("BENCH"));
+    EXPECT_TRUE(Shows("BRIBE"));
+}
+
 TEST_F(UpgradePopups, TheCommonLevelIsThatOfTheLowestLineAndALineAheadWaits)
 {
     // Levels 2, 3 and 2: 7 and 12 purchases begin the third and fourth levels.

@@ -1,4 +1,5 @@
 #include "driver/core/driver.h"
+#include "engine/audio/audio_system.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -60,9 +61,17 @@ Json SetNetwork(Driver& driver, Arguments& arguments)
 Json Status(Driver& driver, Arguments&)
 {
     const TwinPlatform& twins = driver.GetPhone().Twins();
-    return {{"running", driver.GetPhone().IsRunning()},
-            {"utc", twins.clock.UtcSeconds()},
-            {"video", twins.video.SecondsLeft() > 0}};
+    Json status = {{"running", driver.GetPhone().IsRunning()},
+                   {"utc", twins.clock.UtcSeconds()},
+                   {"video", twins.video.SecondsLeft() > 0}};
+    if (driver.GetPhone().IsRunning()) {
+        // What a source of each group is multiplied by: the settings' volumes as they are heard.
+        const AudioMixer& mixer = Audio().Mixer();
+        status["volumes"] = {{"Music", mixer.Gain(AudioGroup::Music)},
+                             {"Sfx", mixer.Gain(AudioGroup::Sfx)},
+                             {"UI", mixer.Gain(AudioGroup::UI)}};
+    }
+    return status;
 }
 
 const Command kOptions("options OPTION...", SetOptions);

@@ -23,6 +23,7 @@
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
+#include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
@@ -78,7 +79,7 @@ void GamePanel::OnStart()
 void GamePanel::Init()
 {
     ApplicationManager::Config().onInitialized.Remove(this, &GamePanel::Init);
-    UpdateAchievementNotification();
+    UpdateAllNotification();
 }
 
 void GamePanel::OnEnable()
@@ -91,7 +92,7 @@ void GamePanel::OnEnable()
     // The slots are rebuilt from the saved buffs; the manager does it itself when it starts.
     if (BuffManager* buffs = BuffManager::Instance())
         buffs->RefreshAllBuffAvailability();
-    UpdateAchievementNotification();
+    UpdateAllNotification();
     HideBossGauge();
 }
 
@@ -108,10 +109,15 @@ void GamePanel::Subscribe()
     PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
+    ApplicationManager::onCurrencyChange.Add(
+        this, [this](Currency::Type type, uint64_t total) { UpdateMapBtnNotif(type, total); });
+    Tilemap::onLowestPriceChanged.Add(this, [this] { UpdateMapBtnNotif(); });
+    Tilemap::onTilemapLoaded.Add(this, [this] { UpdateMapBtnNotif(); });
 }
 
 void GamePanel::WireButtons()
 {
+    m_mapBtn->onClick.Add(this, &GamePanel::OnClickMapBtn);
     m_settingsBtn->onClick.Add(this, &GamePanel::OnClickSettingsBtn);
     m_achievementBtn->onClick.Add(this, &GamePanel::OnClickAchievementBtn);
     m_homeBtn->onClick.Add(this, &GamePanel::OnClickHomeBtn);
@@ -172,9 +178,30 @@ void GamePanel::OpenUpgradePopup(UpgradableElement& element)
     m_upgradePopupShowed = true;
 }
 
-void GamePanel::OnPlayerCaughtByCop() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<BribeAdEvent>()); }
+void GamePanel::OnPlayerCaughtByCop() { ShowCatchOffer(std::make_shared<BribeAdEvent>()); }
 
-void GamePanel::OnPlayerDeath() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<ReviveAdEvent>()); }
+void GamePanel::OnPlayerDeath() { ShowCatchOffer(std::make_shared<ReviveAdEvent>()); }
+
+void GamePanel::ShowCatchOffer(std::shared_ptr<IAdEvent> offer)
+{
+    if (!ShowsAnOffer())
+        UIManager().CloseActivePopup();
+    ShowAdPopup(std::move(offer));
+}
+
+bool GamePanel::ShowsAnOffer() const
+{
+    const Quillo::UI::AUIPopup* active = UIManager().ActivePopup();
+    return active && active == &UIManager().GetPopup<AdPopup>();
+}
+
+void GamePanel::ShowAdPopup(std::shared_ptr<IAdEvent> offer)
+{
+    // An offer on screen is not closed: it decides itself whether the newcomer waits for its answer.
+    if (!ShowsAnOffer())
+        UIManager().CloseActivePopup(true);
+    UIManager().OpenPopup<AdPopup>().Init(std::move(offer));
+}
 
 void GamePanel::HideUpgradePopup()
 {
@@ -185,12 +212,40 @@ void GamePanel::HideUpgradePopup()
     m_upgradePopupShowed = false;
 }
 
+void GamePanel::UpdateMapBtnNotif(Currency::Type type, uint64_t /*total*/)
+{
+    if (type != Currency::Type::Soft)
+        return;
+    const GameDatas& datas = ApplicationManager::Datas();
+    if (datas.hasAvailablePriceCondition() &&
+        ApplicationManager::GetCurrency(Currency::Type::Soft) >= datas.lowestTilePriceAvailable())
+        m_mapBtn->ShowNotification();
+    else
+        m_mapBtn->HideNotification();
+}
+
+void GamePanel::UpdateMapBtnNotif() { UpdateMapBtnNotif(Currency::Type::Soft, 0); }
+
+void GamePanel::UpdateAllNotification()
+{
+    UpdateMapBtnNotif();
+    UpdateAchievementNotification();
+}
+
+void GamePanel::ShowAchievementNotificationThroughMap() { m_mapBtn->ShowNotification(); }
+
 void GamePanel::UpdateAchievementNotification()
 {
     if (ApplicationManager::Datas().achievementStats().HasRewardToClaim())
         m_achievementBtn->ShowNotification();
     else
         m_achievementBtn->HideNotification();
+}
+
+void GamePanel::OnClickMapBtn()
+{
+    UIManager().CloseActivePopup();
+    UIManager().OpenPanel<MapPanel>().Init();
 }
 
 void GamePanel::OnClickSettingsBtn()
@@ -264,10 +319,10 @@ Routine GamePanel::CompleteBossGaugeCR()
         m_tapCompletePS->Stop();
         m_tapCompletePS->Play();
     }
-    // The stroke flashes out of the full gauge.
+    // The stroke swells out of the full gauge, from transparent to transparent: it is never seen.
     Image& stroke = *m_tapCompleteStroke;
     stroke.GetTransform().SetLocalScale(1);
-    stroke.m_color.a = 1;
+    stroke.m_color.a = 0;
     stroke.GetObject().SetActive(true);
     PunchGauge(kFullPunch, kFullPunchTime, 5);
     Tweens::Sequence(this)

@@ -4,11 +4,14 @@
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
+#include "game/world/currency/currency.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillo {
 class CanvasGroup;
+class IAdEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -30,6 +33,7 @@ class MainSceneUIManager;
 class GamePanel final : public Quillo::UI::AUIPanel {
 public:
     Handle<CanvasGroup> m_gamePanelGroup;
+    Handle<Quillo::UI::PushButton> m_mapBtn;  ///< Its badge tells that a tile can be paid.
     Handle<Quillo::UI::PushButton> m_settingsBtn;
     Handle<Quillo::UI::PushButton> m_achievementBtn;
     Handle<Quillo::UI::PushButton> m_homeBtn;
@@ -54,7 +58,15 @@ public:
     bool OnBackAction() override { return false; }
 
     void Init();
+    /// Only cash counts, and the saved amount is read rather than the total passed.
+    void UpdateMapBtnNotif(Currency::Type type, uint64_t total);
+    void UpdateMapBtnNotif();
     void UpdateAchievementNotification();
+    void UpdateAllNotification();
+    void ShowAchievementNotificationThroughMap();
+
+    /// Closes any other popup at once.
+    void ShowAdPopup(std::shared_ptr<IAdEvent> offer);
 
     void ShowBossGauge();
     /// Full at `required` hits; then the gauge bursts and leaves, and the city is claimed.
@@ -79,7 +91,11 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
+    /// A closable popup first hides as usual; anything else still open goes at once.
+    void ShowCatchOffer(std::shared_ptr<IAdEvent> offer);
+    bool ShowsAnOffer() const;
 
+    void OnClickMapBtn();
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
     void OnClickHomeBtn();

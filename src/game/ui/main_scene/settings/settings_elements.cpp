@@ -34,6 +34,10 @@ constexpr std::array kQualityNames{"LOW", "MID"};
 
 void SettingsElement::DisableBackColor() { m_backColorImg->SetEnabled(false); }
 
+const GameConfig::GameSettings& SettingsElement::gameConfig() { return ApplicationManager::Config().game; }
+const GameAssets& SettingsElement::gameAssets() { return ApplicationManager::Assets(); }
+GameDatas& SettingsElement::gameData() { return ApplicationManager::Datas(); }
+
 void SettingsRadialElement::OnCreate() { m_pushButton->onClick.Add(this, &SettingsRadialElement::OnClickRadial); }
 
 void SettingsRadialElement::SetRadialValue(bool isOn, bool instant)
@@ -64,8 +68,7 @@ void SettingsEnumElement::AnimateBackColor()
 
 void SettingsQualityChooseElement::OnEnable()
 {
-    const GameDatas& datas = ApplicationManager::Datas();
-    m_currentEnumIndex = datas.enableShadow() || datas.enablePostProcessing() ? MID : LOW;
+    m_currentEnumIndex = gameData().enableShadow() || gameData().enablePostProcessing() ? MID : LOW;
     ApplyNewIndex(true);
 }
 
@@ -79,8 +82,8 @@ void SettingsQualityChooseElement::ApplyNewIndex(bool isInit)
 {
     if (!isInit) {
         AnimateBackColor();
-        ApplicationManager::Datas().enableShadow.Set(m_currentEnumIndex != LOW);
-        ApplicationManager::Datas().enablePostProcessing.Set(false);
+        gameData().enableShadow.Set(m_currentEnumIndex != LOW);
+        gameData().enablePostProcessing.Set(false);
     }
     m_valueText->SetText(kQualityNames[m_currentEnumIndex]);
 }

@@ -4,11 +4,14 @@
 #include "engine/canvas/slider.h"
 #include "engine/motion/tween.h"
 #include "engine/render/texture.h"
+#include "game/core/config/game_config.h"
 #include "game/presentation/sound/sound_tracks.h"
 
 namespace Quillo {
 
+class GameDatas;
 class Label;
+struct GameAssets;
 
 namespace UI {
 class PushButton;
@@ -35,6 +38,11 @@ public:
     Handle<Image> m_backColorImg;
 
     void DisableBackColor();
+
+protected:
+    static const GameConfig::GameSettings& gameConfig();
+    static const GameAssets& gameAssets();
+    static GameDatas& gameData();
 };
 
 /// A switch. It only shows a value; the panel decides what a click does.

@@ -26,7 +26,7 @@ void SettingsPanel::OnCreate()
         m_elementArray[row]->DisableBackColor();
 
     for (const Switch& each : Switches())
-        each.row.onClick.Add(this, [this, each] { OnClickSwitch(each); });
+        each.row->onClick.Add(this, [this, each] { OnClickSwitch(each); });
     m_closeBtn->onClick.Add(this, &SettingsPanel::OnClickCloseBtn);
     m_privacyBtn->onClick.Add(this, [] { Platform::Current().device.OpenAddress(AppConfig().privacyUrl); });
     m_termsOfServiceBtn->onClick.Add(this, [] { Platform::Current().device.OpenAddress(AppConfig().tosUrl); });
@@ -47,30 +47,31 @@ void SettingsPanel::OnDisable()
 
 void SettingsPanel::Init()
 {
+    GameDatas& datas = ApplicationManager::Datas();
     for (const auto& [row, setting] : Switches())
-        row.SetRadialValue(setting(), false);
+        row->SetRadialValue((datas.*setting)(), false);
     m_musicSlider->UpdateSliderValue();
     m_sfxSlider->UpdateSliderValue();
 }
 
 std::array<SettingsPanel::Switch, 6> SettingsPanel::Switches() const
 {
-    GameDatas& datas = ApplicationManager::Datas();
-    return {{{*m_vibrationElement, datas.isVibrationActive},
-             {*m_joystickVisibilityElement, datas.isJoystickVisible},
-             {*m_joystickTypeElement, datas.joystickIsDynamic},
-             {*m_stackingElement, datas.isStackingVisible},
-             {*m_notificationElement, datas.enableNotifications},
-             {*m_fpsCounterElement, datas.isFPSCounterVisible}}};
+    return {{{m_vibrationElement, &GameDatas::isVibrationActive},
+             {m_joystickVisibilityElement, &GameDatas::isJoystickVisible},
+             {m_joystickTypeElement, &GameDatas::joystickIsDynamic},
+             {m_stackingElement, &GameDatas::isStackingVisible},
+             {m_notificationElement, &GameDatas::enableNotifications},
+             {m_fpsCounterElement, &GameDatas::isFPSCounterVisible}}};
 }
 
 void SettingsPanel::OnClickSwitch(Switch clicked)
 {
-    if (&clicked.row == m_vibrationElement)
+    SavedValue<bool>& setting = ApplicationManager::Datas().*clicked.setting;
+    if (clicked.row == m_vibrationElement)
         ToggleVibration();
     else
-        clicked.setting.Set(!clicked.setting());
-    clicked.row.SetRadialValue(clicked.setting(), false);
+        setting.Set(!setting());
+    clicked.row->SetRadialValue(setting(), false);
 }
 
 void SettingsPanel::OnClickCloseBtn() { UIManager().Back(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/save/saved_value.h"
+#include "game/core/save/game_datas.h"
 #include "game/ui/main_scene/settings/settings_elements.h"
 #include "game/ui/ui_panel.h"
 
@@ -32,8 +32,8 @@ public:
 
 private:
     struct Switch {
-        SettingsRadialElement& row;
-        SavedValue<bool>& setting;
+        Handle<SettingsRadialElement> row;
+        SavedValue<bool> GameDatas::* setting;
     };
 
     void OnCreate() override;

@@ -1,0 +1,113 @@
+#include "content/kit/ui.h"
+#include "content/screens/overlay_panels.h"
+#include "engine/canvas/icons.h"
+#include "game/ui/main_scene/map/minimap.h"
+#include "game/ui/main_scene/settings/settings_elements.h"
+
+namespace Quillo::Content {
+
+using namespace Scene::MainScene::UI;
+
+namespace {
+
+constexpr Vec2 kTile{Minimap::kTileSize, Minimap::kTileSize};
+constexpr float kMarkSize = 92;
+constexpr Vec2 kPagerSize{1016, 210};
+constexpr float kPagerBottom = Ui::kSafeBottom + 20;
+constexpr float kUnderCounters = 470;  ///< Canvas pixels from the top.
+
+/// A mark fills its tile's square from the lower left corner, which the panel places.
+void BuildMark(Object& root)
+{
+    Ui::Place(root, Ui::Pinned(Anchor::kBottomLeft, {}, kTile).Pivoted(Anchor::kBottomLeft));
+    auto& view = root.Add<MapIconView>();
+    const Ui::OutlinedIcon mark = Ui::AddOutlinedIcon(root, {}, Ui::Centered(Vec2(kMarkSize)));
+    view.icon = mark.icon;
+    view.outline = mark.outline;
+}
+
+/// The player's pin covers his own tile's mark rather than a neighbour's, which may be a pad that he can pay.
+RectTransform& AddPlayerMarker(Object& map)
+{
+    Object& marker =
+        Ui::AddNode(map, "PlayerMarker", Ui::Pinned(Anchor::kBottomLeft, {}, kTile).Pivoted(Anchor::kBottomLeft));
+    Ui::AddBox(marker, "Ring", Palette::kGold.WithAlpha(0.45f), Ui::Inked(Ui::kRound, 5), Ui::Centered(Vec2(96)));
+    Object& pin = Ui::AddNode(marker, "Pin", Ui::Centered(Vec2(112), {0, 10}));
+    Ui::AddOutlinedIcon(pin, "marker", Ui::Filling());
+    Ui::AddBounce(pin, 0.12f);
+    return marker.Get<RectTransform>();
+}
+
+void AddMap(MapPanel& panel, Object& root)
+{
+    panel.m_waterMask = Ui::AddBox(root, "Water", Palette::kDeepWater, {}, Ui::Filling());
+    panel.m_waterMask->m_blocksPointer = true;
+    Image& map = Ui::AddPicture(root, {}, Ui::Centered(Vec2(1900)));
+    map.GetObject().SetName("Map");
+    panel.m_mapImage = map;
+    Object& marks = Ui::AddNode(map.GetObject(), "Marks");
+    panel.m_smallImgContainer = marks;
+    panel.m_iconTemplate = {"Mark", BuildMark};
+    panel.m_toUnlockSprite = Icons::Get("lock");
+    panel.m_playerIconTransform = AddPlayerMarker(map.GetObject());
+
+    // The map darkens under the counters, so that the marks passing below them do not read as theirs.
+    Ui::AddBox(root, "Haze", Palette::kInk.WithAlpha(0.5f), {.softness = 60},
+               Ui::TopBand(-60, kUnderCounters + 60, -60));
+}
+
+/// The world's name between the arrows, on a card at the bottom, and the flight above it.
+void AddPager(MapPanel& panel, Object& root)
+{
+    Object& card = Ui::AddCard(root, "Pager", Ui::Pinned(Anchor::kBottom, {0, kPagerBottom}, kPagerSize));
+    const Vec2 arrow = Vec2(Ui::kTouchSize + 20);
+    panel.m_previewPreviousWorldBtn =
+        Ui::AddIconButton(card, "PreviousWorldBtn", Ui::kBlue, "arrow_left", Ui::Pinned(Anchor::kLeft, {20, 0}, arrow));
+    panel.m_previewNextWorldBtn =
+        Ui::AddIconButton(card, "NextWorldBtn", Ui::kBlue, "arrow_right", Ui::Pinned(Anchor::kRight, {-20, 0}, arrow));
+    panel.m_previewName = Ui::AddText(card, "", Ui::kCardHeading.Sized(56), Ui::Filling({200, 16, 200, 16}));
+
+    const Ui::Spot flight = Ui::Pinned(Anchor::kBottom, {0, kPagerBottom + kPagerSize.y + 40}, {560, 150});
+    panel.m_fastTravelBtn = Ui::AddButton(root, "FastTravelBtn", Ui::kGreen, "Fly there", flight, "helicopter");
+    panel.m_fastTravelBtn->m_isBouncing = true;
+}
+
+/// A quick switch of the vibration, for a player who feels it while browsing the map.
+void AddVibrateButton(Object& parent, const Ui::Spot& spot)
+{
+    UI::PushButton& button = Ui::AddIconButton(parent, "VibrateBtn", Ui::kBlue, "vibration", spot);
+    auto& vibrate = button.GetObject().Add<VibrateButton>();
+    vibrate.m_pushButton = button;
+    vibrate.m_image = button.m_icons.front();
+    vibrate.m_vibration = Icons::Get("vibration");
+    vibrate.m_noVibration = Icons::Get("vibration_off");
+}
+
+void AddCorner(MapPanel& panel, Object& root)
+{
+    const Ui::Spot column = Ui::Pinned(Anchor::kTopRight, {-Ui::kSafeSide, -Ui::kSafeTop},
+                                       {Ui::kSquareButtonSize.x, 3 * Ui::kSquareButtonSize.y + 2 * Ui::kTouchGap});
+    Object& buttons = Ui::AddColumn(root, "Corner", column).GetObject();
+    const Ui::Spot square = Ui::Centered(Ui::kSquareButtonSize);
+    panel.m_closeButton = Ui::AddIconButton(buttons, "MapCloseBtn", Ui::kRed, "close", square);
+    panel.m_achievementBtn = Ui::AddIconButton(buttons, "MapAchievementBtn", Ui::kGold, "trophy", square);
+    AddVibrateButton(buttons, square);
+}
+
+}  // namespace
+
+MapPanel& AddMapPanel(Object& layer)
+{
+    Object& root = Ui::AddNode(layer, "MapPanel");
+    auto& panel = root.Add<MapPanel>();
+    panel.m_canvasGroup = root.Add<CanvasGroup>();
+    panel.m_canvasGroup->m_alpha = 0;
+    panel.m_showDuration = panel.m_hideDuration = 0.3f;
+    AddMap(panel, root);
+    AddPager(panel, root);
+    AddCorner(panel, root);
+    panel.m_blockClickGO = Ui::AddBlocker(root);
+    return panel;
+}
+
+}  // namespace Quillo::Content
