@@ -5,10 +5,12 @@
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillo {
 class CanvasGroup;
+class IAdEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -79,6 +81,7 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
+    void ShowAdPopup(const std::shared_ptr<IAdEvent>& adEvent);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
