@@ -17,14 +17,15 @@ constexpr Color kLeather = Color::Hex(0x6B3F2A);
 constexpr Color kVelvet = Color::Hex(0xB8324F);
 constexpr float kTriggerRadius = 1.1f;
 constexpr Vec3 kItemPlace{0, 0, 0.15f};
-constexpr float kPropScale = 1.3f;  ///< Loud enough to be seen across a street.
+constexpr float kPropScale = 1.15f;  ///< Loud enough to be seen across a street.
+constexpr float kReach = 1.25f;      ///< Of the scaled halo, from the centre: the room that a prop needs.
 
 /// A low ring on the ground, so that the offer reads from afar.
 Model Halo(Color color)
 {
     Model halo;
-    halo.Torus(1.3f, 0.08f, color, 28, 6).At(0, 0.06f, 0).Glow(0.5f);
-    halo.Torus(1.05f, 0.035f, color, 28, 4).At(0, 0.03f, 0).Glow(0.3f);
+    halo.Torus(1.1f, 0.08f, color, 28, 6).At(0, 0.06f, 0).Glow(0.5f);
+    halo.Torus(0.88f, 0.035f, color, 28, 4).At(0, 0.03f, 0).Glow(0.3f);
     return halo;
 }
 
@@ -101,10 +102,11 @@ void BuildMoneyProp(Object& root)
     static const MeshRef item = MakeMesh(CashCase().Build());
     static const std::vector<MeshRef> piles = {MakeMesh(CashPile(4, 10).Build()), MakeMesh(CashPile(3, -25).Build()),
                                                MakeMesh(CashPile(5, 40).Build())};
-    static const Vec3 pilePlaces[] = {{-0.95f, 0, -0.35f}, {0.95f, 0, -0.45f}, {0.55f, 0, 0.8f}};
+    static const Vec3 pilePlaces[] = {{-0.85f, 0, -0.3f}, {0.85f, 0, -0.4f}, {0.5f, 0, 0.72f}};
 
     root.SetLocalScale(kPropScale);
     auto& offer = root.Add<OfferAdBehaviour>();
+    offer.spawnRadiusNeeded = kReach;
     offer.m_appearInstantly = true;
     offer.m_highestTilePriceMultiplier = 0.5f;
 
@@ -130,6 +132,7 @@ void BuildBribeProp(Object& root)
     static const MeshRef kit = MakeMesh(BribeKit().Build());
     root.SetLocalScale(kPropScale);
     auto& bribe = root.Add<BribeAdBehaviour>();
+    bribe.spawnRadiusNeeded = kReach;
     bribe.m_adPlayerTrigger = AddTrigger(root);
     AddMesh(root.AddChild("Halo"), halo);
     AddMesh(root.AddChild("Kit", {}, {0, 200, 0}), kit);

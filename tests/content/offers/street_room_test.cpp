@@ -1,4 +1,6 @@
+#include "content/offers/offers.h"
 #include "engine/physics/physics.h"
+#include "game/activities/offers/world_ad_behaviour.h"
 #include "game/core/app/game_manager.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
@@ -8,14 +10,15 @@
 namespace Quillo {
 namespace {
 
-/// A street offer is put down within a third of a tile of the centre of the player's tile, on ground with a unit
-/// of room from anything solid, any station and any zone, and three units from anyone. Every open tile leaves room
-/// for it, so that it can come to a player on any street.
+/// A street offer is put down within a third of a tile of the centre of the player's tile, on ground with room for
+/// it clear of anything solid, any station and any zone, and three units from anyone. Every open tile leaves room for
+/// it, so that it can come to a player on any street.
 class StreetRoom : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// The share of a fine grid over the spawning square that is free ground.
     static float FreeShare(Int2 tile)
     {
+        const float room = Content::MoneyProp().Prototype().spawnRadiusNeeded;
         constexpr float kStep = 0.25f;
         const GameConfig& config = Config();
         const float reach = config.idleArcade.tilemapConfig.tileSize / 3;
@@ -29,7 +32,7 @@ protected:
                 const Ray down{centre + Vec3(x, 50, z), -kUp};
                 const std::optional<RayHit> ground = Physics::Raycast(down, 100, {config.game.terrainCollisionLayer});
                 free +=
-                    ground && Physics::OverlapSphere(ground->point, 1, hits, {config.ads.RVEventAvoidLayer}).empty();
+                    ground && Physics::OverlapSphere(ground->point, room, hits, {config.ads.RVEventAvoidLayer}).empty();
             }
         }
         return float(free) / float(all);
@@ -38,8 +41,8 @@ protected:
 
 TEST_P(StreetRoom, EveryOpenTileHasFreeGround)
 {
-    // A tenth of the square: a player who walks about finds a spot within a few tries of the spawner.
-    constexpr float kLeast = 0.1f;
+    // One random try in 25 finds room: the spawner, trying ten times a second, finds it within seconds.
+    constexpr float kLeast = 0.04f;
     const int world = GetParam();
     Start(fmt::format(R"(--unlock {0} --save {{"currentWorldIndex":{0}}})", world));
     Physics::SyncPoses();
