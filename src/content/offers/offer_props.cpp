@@ -65,7 +65,9 @@ Model CashCase()
     lid.Block({kBody.x - 0.12f, 0.02f, kBody.z - 0.12f}, kVelvet).At(0, -0.05f, 0);
     lid.Block({kBody.x + 0.03f, 0.05f, 0.05f}, kGold).At(0, 0, -kBody.z / 2).Glow(0.2f);
     lid.Capsule({-0.18f, 0.09f, 0}, {0.18f, 0.09f, 0}, 0.035f, kInk, 6).At(0, 0, 0.1f);
-    item.Add(lid).At(0, 0, -kBody.z / 2).Pitch(-105).Move({0, kBody.y + 0.02f, kBody.z / 2 + 0.03f});
+    item.Add(lid).At(0, 0, -kBody.z / 2).Pitch(-100).Move({0, kBody.y + 0.02f, kBody.z / 2 + 0.03f});
+    // Larger than life, to stand out from the piles.
+    item.Whole().Scale(1.35f);
     return item;
 }
 
@@ -122,7 +124,7 @@ void BuildMoneyProp(Object& root)
     AddMesh(case_, item);
     case_.SetActive(false);
     offer.m_itemToEnable = case_;
-    offer.m_moneyTransform = case_.AddChild("Money", {0, 0.5f, 0});
+    offer.m_moneyTransform = case_.AddChild("Money", {0, 0.6f, 0});
     AddParticles(case_.AddChild("Sparkle", {0, 0.6f, 0}), Effects::Sparkle()).m_playsOnEnable = true;
 }
 
