@@ -46,6 +46,19 @@ const Template<T>* PickByWeight(const std::vector<Template<T>>& list, float tota
     return &list.back();
 }
 
+/// Enough tiles, a video ready, no minigame: what both kinds of offer wait for.
+bool OffersMayCome()
+{
+    if (!ApplicationManager::IsInitialized())
+        return false;
+    const GameConfig& config = ApplicationManager::Config();
+    const GameDatas& datas = ApplicationManager::Datas();
+    const int tilesNeeded = std::max(config.ads.tilesBeforeFirstInterstitial, 0);
+    const bool enoughTiles = datas.UnlockedTiles() >= uint64_t(tilesNeeded) || datas.currentWorldIndex() > 0;
+    return config.idleArcade.useRVEvent && enoughTiles && ApplicationManager::CanWatchRewardedVideo(kVideoPlacement) &&
+           !AMinigameBehaviour::isInMinigame;
+}
+
 float WeightOfWorldAd(const AWorldAdBehaviour& ad) { return ad.spawnChance(); }
 float WeightOfBubble(const AClickAdBehaviour& bubble) { return bubble.spawnChance; }
 
@@ -96,36 +109,25 @@ void RVEventManager::OnUpdate()
 bool RVEventManager::PassesGate(bool kindAllowed, bool lastIsGone, double& timestamp, float interval)
 {
     const double now = Time::Now();
-    const auto open = [&] {
-        if (!ApplicationManager::IsInitialized())
-            return false;
-        const GameConfig& config = ApplicationManager::Config();
-        const GameDatas& datas = ApplicationManager::Datas();
-        const int tilesNeeded = std::max(config.ads.tilesBeforeFirstInterstitial, 0);
-        const bool enoughTiles = datas.UnlockedTiles() >= uint64_t(tilesNeeded) || datas.currentWorldIndex() > 0;
-        return config.idleArcade.useRVEvent && kindAllowed && lastIsGone && enoughTiles &&
-               ApplicationManager::CanWatchRewardedVideo(kVideoPlacement) && !AMinigameBehaviour::isInMinigame;
-    };
-    if (!open()) {
+    if (!kindAllowed || !lastIsGone || !OffersMayCome()) {
         timestamp = m_lastSpawn = now;
         return false;
     }
     return now - timestamp >= interval && now - m_lastSpawn > m_globalSpawnInterval;
 }
 
+// The passes only come once the application is initialised, when the global interval has been set.
 bool RVEventManager::CanSpawnClickableAds()
 {
-    const bool allowed = ApplicationManager::IsInitialized() && ApplicationManager::Config().ads.useClickableBuffAds;
-    const float interval =
-        ApplicationManager::IsInitialized() ? ApplicationManager::Config().ads.randomClickableAdsTimeInterval : 0;
-    return PassesGate(allowed, !m_lastClickableAd, m_lastClickableAdSpawnTimestamp, interval);
+    const GameConfig::AdsSettings& ads = ApplicationManager::Config().ads;
+    return PassesGate(ads.useClickableBuffAds, !m_lastClickableAd, m_lastClickableAdSpawnTimestamp,
+                      ads.randomClickableAdsTimeInterval);
 }
 
 bool RVEventManager::CanSpawnAdsBehaviour()
 {
-    const float interval =
-        ApplicationManager::IsInitialized() ? ApplicationManager::Config().ads.randomOfferTimeInterval : 0;
-    return PassesGate(true, !m_lastAdBehaviour, m_lastAdBehaviourSpawnTimestamp, interval);
+    return PassesGate(true, !m_lastAdBehaviour, m_lastAdBehaviourSpawnTimestamp,
+                      ApplicationManager::Config().ads.randomOfferTimeInterval);
 }
 
 bool RVEventManager::PlayerIsBusy() const
