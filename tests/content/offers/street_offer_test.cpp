@@ -150,6 +150,24 @@ TEST_F(StreetOfferTest, APropDestroyedWhileItsPopupIsOpenLeavesNoHandlerBehind)
     EXPECT_EQ(ApplicationManager::GetCurrency(Currency::Type::Soft), 500u);
 }
 
+TEST_F(StreetOfferTest, ABribePropOffersItsBribeAtEveryVisitAndStays)
+{
+    AWorldAdBehaviour& bribe =
+        Content::BribeProp().Instantiate(&GameManager::Instance()->GetLevel()->GetTransform(), PlayerPlace());
+    const Handle<AWorldAdBehaviour> kept = bribe;
+    for (const std::string_view claim : {"AdFreeBtn", "AdClaimBtn"}) {
+        RunFor(0.5);
+        EXPECT_TRUE(Do("screen")["texts"].dump().find("Busted!") != std::string::npos);
+        Do(fmt::format("tap {}", claim));
+        RunFor(4);
+        bribe.GetTransform().SetPosition(PlayerPlace() + Vec3(5, 0, 0));
+        RunFor(0.5);
+        bribe.GetTransform().SetPosition(PlayerPlace());
+    }
+    RunFor(60);
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(StreetOfferTest, AShareOfTheHighestTilePriceStaysWithinTheRangeOfAnAmount)
 {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
