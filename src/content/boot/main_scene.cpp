@@ -3,6 +3,7 @@
 #include "content/boot/layer_matrix.h"
 #include "content/characters/player.h"
 #include "content/effects/scene_effects.h"
+#include "content/offers/offers.h"
 #include "content/presentation/cameras.h"
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
@@ -59,7 +60,9 @@ void AddInterface(Object& root)
     AddWorldDisplays(root);
     AddTaskDisplays(root);
     AddTradeDisplays(root);
-    root.FindInChildren<Scene::ASceneManager>()->m_UIManager = AddMainInterface(root);
+    auto& ui = AddMainInterface(root);
+    root.FindInChildren<Scene::ASceneManager>()->m_UIManager = ui;
+    AddOfferSpawner(root, ui);
     AddFades(root);
 }
 

@@ -18,6 +18,7 @@ constexpr Vec2 kDeclineSize{560, Ui::kTouchSize};
 constexpr std::pair<const char*, const char*> kPictures[] = {
     {"RV_BribeAdEvent", "handcuffs"},
     {"RV_ReviveAdEvent", "revive"},
+    {"RV_OfferAdEvent", "cash_case"},
 };
 
 void AddPicture(AdPopup& popup, Object& body)

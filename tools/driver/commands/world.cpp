@@ -1,5 +1,7 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/activities/offers/ad_event.h"
+#include "game/activities/offers/world_ad_behaviour.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/cops/cop_tree.h"
@@ -49,6 +51,13 @@ Json DescribeWarehouse(WarehouseBehaviour& warehouse)
     return {{"stock", stock}, {"workers", warehouse.currentWorkerAmount()}};
 }
 
+/// A street offer, with the cash that it offers once it is set up.
+Json DescribeOffer(AWorldAdBehaviour& offer)
+{
+    const IAdEvent* event = offer.AdEvent().get();
+    return {{"amount", event ? event->GetAdCurrencyValue().amount : 0}};
+}
+
 Json DescribeWorker(WorkerCharacter& worker)
 {
     return {{"currency", NameOf(worker.workerCurrency())}, {"level", worker.level}};
@@ -73,6 +82,7 @@ Json DescribeLaw(CopCharacter& cop)
 const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
+const PlaceKind<AWorldAdBehaviour> kOffers("offer", DescribeOffer);
 const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
 const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/object.h"
+#include "game/activities/offers/click_ad_behaviour.h"
 #include "game/ui/widgets/push_button.h"
 
 #include <cmath>
@@ -38,6 +39,12 @@ void BuffDisplay::ShowBuff(const Buff* /*buff*/)
     m_canClick = true;
     m_showHideSeq.Kill();
     m_currentPrefSize = {m_height, m_height};
+    // A buff from the bubble beside the slot opens at once, in the bubble's place.
+    if (bool& fromBubble = BuffClickAdBehaviour::buffRewarded; std::exchange(fromBubble, false)) {
+        SetPreferredSize(m_currentPrefSize);
+        m_container->GetTransform().SetLocalScale(1);
+        return;
+    }
     m_showHideSeq = Resize(m_currentPrefSize, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/offers/catch_offers.h"
+#include "game/activities/offers/world_ad_behaviour.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -107,6 +108,7 @@ void GamePanel::Subscribe()
     UpgradableElement::onPopupShouldShow.Add(this, &GamePanel::OpenUpgradePopup);
     PlayerCharacter::onPlayerCaughtByCop.Add(this, &GamePanel::OnPlayerCaughtByCop);
     PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
+    AWorldAdBehaviour::onAdEventTriggered.Add(this, &GamePanel::ShowAdPopup);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
     ApplicationManager::onCurrencyChange.Add(
