@@ -20,7 +20,7 @@ using namespace Palette;
 constexpr Vec3 kZoneSpot{0, 0, -1.5f};
 constexpr Vec2 kZoneSize{2.4f, 1.6f};
 constexpr Vec2 kBubbleZoneSize{6.5f, 6};
-constexpr float kCameraZoom = 1.25f;
+constexpr float kCameraZoom = 1.6f;
 
 constexpr Color kBottleGlass = Color::Hex(0x3E8E4A);
 constexpr Color kPaperBag = Color::Hex(0xC9A36A);
@@ -138,10 +138,11 @@ void BuildHomelessScene(const FeatureSite& site)
     static const PersonModel homeless(Cast::Get().homeless);
     Object& cast = site.object.AddChild("Scene");
     cast.AddChild("Corner", {0, 0, 0.3f}).Add<MeshRenderer>(BeggarCornerMesh());
-    Object& body = cast.AddChild("Homeless", {0, 0.42f, 0.4f});
+    Object& body = cast.AddChild("Homeless", {0, 0, 0.32f}, {0, 180, 0});
     Animator& animator = AddPerson(body, homeless, "homeless");
     Object& bottle = cast.AddChild("Bottle", {-0.5f, 0, 0.05f});
     bottle.Add<MeshRenderer>(BottleMesh());
+    bottle.SetLocalScale(1.5f);
     cast.Add<BoxCollider>(Vec3(1.2f, 1.5f, 0.9f)).m_center = {0, 0.75f, 0.3f};
 
     auto& point = AddScenePoint<HomelessChoiceInteractBehaviour>(site, cast, "bottle");

@@ -1,10 +1,13 @@
 #include "engine/base/random.h"
+#include "engine/canvas/image.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/choices/choice_manager.h"
 #include "game/activities/choices/choice_scenes.h"
 #include "game/activities/interactions/coffee_interaction.h"
+#include "game/activities/interactions/interact_coffee_ui.h"
 #include "game/activities/interactions/roll_me_interaction.h"
 #include "game/ui/main_scene/item_unlock_popup.h"
+#include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -91,6 +94,32 @@ TEST_F(Stands, CupsGrowFromTheLengthOfTheBuffAsGranted)
     // A buff of another length, as a choice grants it, counts by that length.
     BuffManager::GetBuffOfType(BuffType::Money)->duration = 60;
     EXPECT_EQ(cup(), 300);
+}
+
+TEST_F(Stands, TheCoffeeGaugePointsAtTheCupThatTheNextPurchaseReaches)
+{
+    Do("tap VehicleBtn");
+    Do("walk -9 -28.5");
+    Do("until 2 screen /buttons/name=InteractFreeBtn/enabled true");
+    const auto* content = FindInScene<InteractCoffeeUI>();
+    ASSERT_NE(content, nullptr);
+    auto nextReach = [content] { return content->m_subFillImg->m_fill; };
+    EXPECT_EQ(content->TargetPin(), 0);
+    EXPECT_FLOAT_EQ(nextReach(), 0.2f);
+    EXPECT_FALSE(content->m_moveAndFadeArray[InteractCoffeeUI::kRunningBuffPart]->IsVisible());
+
+    const struct {
+        int target;
+        float reach;
+    } afterEachCup[] = {{1, 0.5f}, {2, 1}, {2, 1}};
+    for (const auto& expected : afterEachCup) {
+        CoffeeInteractEvent({}, {}, {}).InteractBehaviour();
+        Frames(2);
+        EXPECT_EQ(content->TargetPin(), expected.target);
+        EXPECT_FLOAT_EQ(nextReach(), expected.reach);
+        EXPECT_TRUE(content->m_moveAndFadeArray[InteractCoffeeUI::kRunningBuffPart]->IsVisible());
+    }
+    EXPECT_EQ(InteractCoffeeUI::ToTimerFormat(3725.9f), "01:02:05");
 }
 
 TEST_F(Stands, TooFewCupSizesPourNothing)
