@@ -22,7 +22,7 @@ constexpr Color kCupWhite = Color::Hex(0xFFFDF7);
 constexpr Color kCupSleeve = Color::Hex(0xD98A3D);
 
 constexpr Vec3 kCartSize{2.5f, 1.05f, 1.1f};
-constexpr Vec3 kBaristaSpot{0.35f, 0, 0.95f};
+constexpr Vec3 kBaristaSpot{-0.05f, 0.15f, 0.9f};  ///< On the step inside the cart.
 constexpr Vec3 kZoneSpot{0, 0, -1.55f};
 constexpr Vec2 kZoneSize{2.4f, 1.8f};
 
@@ -64,16 +64,17 @@ MeshRef CartMesh()
         cart.Rod({halfWidth + 0.45f, 0.95f, -0.35f}, {halfWidth + 0.45f, 0.95f, 0.35f}, 0.06f, kRubber);
         // The espresso machine, with its spouts and a gauge.
         constexpr float kTop = kCartSize.y + 0.32f;
-        cart.RoundedBox({0.7f, 0.55f, 0.45f}, 0.08f, kSteel).At(-0.55f, kTop + 0.27f, 0.15f);
-        cart.Box({0.6f, 0.08f, 0.4f}, kDanger).At(-0.55f, kTop + 0.58f, 0.15f);
-        cart.Cylinder(0.05f, 0.12f, kIron, 8).At(-0.7f, kTop + 0.1f, -0.1f).Repeat(2, {0.3f, 0, 0});
-        cart.Cylinder(0.09f, 0.03f, kCard, 12).Pitch(-90).At(-0.55f, kTop + 0.4f, -0.08f);
+        constexpr float kMachineX = -0.82f;
+        cart.RoundedBox({0.62f, 0.55f, 0.45f}, 0.08f, kSteel).At(kMachineX, kTop + 0.27f, 0.15f);
+        cart.Box({0.54f, 0.08f, 0.4f}, kDanger).At(kMachineX, kTop + 0.58f, 0.15f);
+        cart.Cylinder(0.05f, 0.12f, kIron, 8).At(kMachineX - 0.13f, kTop + 0.1f, -0.1f).Repeat(2, {0.26f, 0, 0});
+        cart.Cylinder(0.09f, 0.03f, kCard, 12).Pitch(-90).At(kMachineX, kTop + 0.4f, -0.08f);
         // Cups on the counter, small to large.
-        AddCup(cart, 0.28f, {0.25f, kTop, -0.25f});
-        AddCup(cart, 0.36f, {0.55f, kTop, -0.2f});
-        AddCup(cart, 0.44f, {0.88f, kTop, -0.15f});
+        AddCup(cart, 0.28f, {0.5f, kTop, -0.25f});
+        AddCup(cart, 0.36f, {0.78f, kTop, -0.2f});
+        AddCup(cart, 0.44f, {1.06f, kTop, -0.15f});
         // Posts and a striped awning.
-        constexpr float kPostHeight = 2.5f;
+        constexpr float kPostHeight = 2.8f;
         for (const float x : {-halfWidth + 0.1f, halfWidth - 0.1f})
             cart.Cylinder(0.06f, kPostHeight - kTop, kDarkWood, 8).At(x, (kPostHeight + kTop) / 2, 0.4f);
         constexpr int kStripes = 6;
