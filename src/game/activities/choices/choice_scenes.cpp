@@ -3,10 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/motion/tweens.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/interactions/coffee_interaction.h"
 #include "game/characters/player/player_character.h"
-#include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
-#include "game/core/config/game_config.h"
 #include "game/world/currency/currency_transations.h"
 #include "game/world/currency/inventory.h"
 #include "game/world/currency/stack_manager.h"
@@ -14,11 +13,8 @@
 namespace Quillo {
 namespace {
 
-float MoneyBuffTotal()
-{
-    const std::vector<int>& cups = ApplicationManager::Config().idleArcade.coffeeDuration;
-    return cups.empty() ? 0 : float(cups.back());
-}
+/// A Money buff from a choice fills the gauge as the largest cup does.
+float MoneyBuffTotal() { return CoffeeInteractEvent::BuffTotalDuration(); }
 
 }  // namespace
 

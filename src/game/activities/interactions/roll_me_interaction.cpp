@@ -98,8 +98,8 @@ void RollMeInteractBehaviour::RollMe()
     const int sectors = Random().Range(kMinTurns, kMaxTurns + 1);
     // Each spin sets off from where the last one stopped, and goes round far enough to stop on the sector that it
     // pays: `sectors` past the rest position.
-    const float from = m_turned;
-    const float backToRest = std::fmod(360 - std::fmod(from, 360), 360);
+    const float from = std::fmod(m_turned, 360);
+    const float backToRest = std::fmod(360 - from, 360);
     const float to = from + backToRest + float(sectors) * kSectorDegrees;
     m_rollTween = Tweens::Value(this, from, to, kSpinDuration, [this](float degrees) { SetTurned(degrees); })
                       .SetEase(Ease::OutQuint)
