@@ -64,6 +64,7 @@ ObjectiveInfo ReadObjective(const Data& entry)
         .Read("text", objective.taskText)
         .Read("interaction", objective.interactText)
         .Read("bike", objective.isBike)
+        .Read("people", objective.peopleType)
         .Read("gang", objective.peopleToHitGangIndex)
         .Read("city", objective.gangIndex)
         .Done();

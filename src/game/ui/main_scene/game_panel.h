@@ -4,6 +4,7 @@
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
+#include "game/world/tasks/tool_type.h"
 
 #include <string>
 
@@ -79,6 +80,7 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
+    void OpenToolPopup(ToolType tool);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
