@@ -20,8 +20,6 @@
 namespace Quillo::Content {
 namespace {
 
-constexpr float kGuideRadius = 0.35f;
-constexpr float kGuideHeight = 1.8f;
 constexpr float kGuideSpeed = 2.6f;  ///< Units a second: he strolls.
 constexpr float kRestRadius = 3;     ///< Units within which the player hears him after a step.
 
@@ -61,7 +59,6 @@ TutorialCharacter& AddGuide(Object& parent, TutorialManager& manager)
 {
     Object& root = parent.AddChild("Guide");
     root.SetLayer(Layers::kCharacter);
-    root.Add<CapsuleCollider>(kGuideRadius, kGuideHeight, kUp * (kGuideHeight / 2));
     auto& guide = root.Add<TutorialCharacter>();
     auto& agent = root.Add<NavAgent>();
     agent.m_speed = kGuideSpeed;

@@ -82,6 +82,7 @@ TutorialStep ReadStep(const Data& entry)
         .Read("position", step.basePos)
         .Read("rotation", step.baseRot)
         .Read("animation", step.animTriggerName)
+        .Read("animateAt", step.animTiming)
         .Read("moveTo", step.targetPos)
         .Read("turnTo", step.targetRot)
         .Done();

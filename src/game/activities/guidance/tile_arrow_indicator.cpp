@@ -87,13 +87,13 @@ void TileArrowIndicator::PlaceAt(Vec3 spot, bool animated)
 {
     m_arrowUpTween.Kill();
     m_transformTweenAnim->Show(false, true);
+    // On the ground under the goal; the model bobs at its height above it, whatever the hidden scale.
+    spot.y = 0;
     GetObject().SetPosition(spot);
     Transform& model = *m_modelGO;
-    Vec3 low = model.Position();
-    low.y = kLowHeight;
-    model.SetPosition(low);
+    model.SetLocalPosition({0, kLowHeight, 0});
     m_arrowUpTween =
-        Tweens::Move(&model, Axis::Y, kHighHeight, kBounceTime).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+        Tweens::LocalMove(&model, Axis::Y, kHighHeight, kBounceTime).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
     m_transformTweenAnim->Show(true, !animated);
 }
 
