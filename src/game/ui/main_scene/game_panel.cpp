@@ -11,7 +11,9 @@
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/interactions/interact_behaviour.h"
+#include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
+#include "game/activities/tutorial/tutorial_character.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -24,12 +26,14 @@
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/interact_popup.h"
+#include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
+#include "game/world/tiles/tile_callbacks_methods.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/upgrades/upgradable_element.h"
 
@@ -112,6 +116,9 @@ void GamePanel::Subscribe()
     AInteractBehaviour::onInteractEventTriggerExit.Add(this, &GamePanel::HideInteractPopup);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
+    TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
+    TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
 }
 
 void GamePanel::WireButtons()
@@ -204,6 +211,12 @@ void GamePanel::HideUpgradePopup()
     UpgradableElement::onPopupShouldHide.Remove(this, &GamePanel::HideUpgradePopup);
     UIManager().ClosePopup<UpgradePopup>();
     m_upgradePopupShowed = false;
+}
+
+void GamePanel::OpenToolPopup(ToolType tool)
+{
+    UIManager().CloseActivePopup();
+    UIManager().OpenPopup<ItemUnlockPopup>().Init(tool);
 }
 
 void GamePanel::UpdateAchievementNotification()

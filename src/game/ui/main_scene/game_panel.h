@@ -4,6 +4,7 @@
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
+#include "game/world/tasks/tool_type.h"
 
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ private:
     void ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
     /// Whichever zone was left.
     void HideInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    void OpenToolPopup(ToolType tool);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
