@@ -59,6 +59,12 @@ MeshRef BuyerTableMesh()
             table.Add(cash->Data())
                 .Yaw(float(level % 2 ? 8 : -6))
                 .On(0.7f, top + LootHeight(Currency::Type::Soft) * float(level), -0.1f);
+        // A board on a pole at his side, green and framed in ink, with a big bundle on it: he pays cash.
+        constexpr Vec3 kBoard{-1.6f, 2.1f, 0.35f};
+        table.Rod({kBoard.x, 0, kBoard.z}, {kBoard.x, kBoard.y, kBoard.z}, 0.05f, kIron);
+        table.Box({1.3f, 0.9f, 0.1f}, kInk).At(kBoard);
+        table.Box({1.14f, 0.74f, 0.12f}, kCash).At(kBoard + Vec3(0, 0, -0.01f));
+        table.Add(cash->Data()).Pitch(-90).Scale(1.75f).At(kBoard + Vec3(0, 0, -0.12f));
         table.Whole().ShadeFoot();
         return MakeMesh(table.Build());
     }();

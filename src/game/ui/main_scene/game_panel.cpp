@@ -11,6 +11,7 @@
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/interactions/interact_behaviour.h"
+#include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
 #include "game/activities/tutorial/tutorial_character.h"
@@ -119,6 +120,7 @@ void GamePanel::Subscribe()
     TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
     TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
     ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
 }
 
 void GamePanel::WireButtons()
@@ -213,11 +215,15 @@ void GamePanel::HideUpgradePopup()
     m_upgradePopupShowed = false;
 }
 
-void GamePanel::OpenToolPopup(ToolType tool)
+ItemUnlockPopup& GamePanel::OpenRewardCard()
 {
     UIManager().CloseActivePopup();
-    UIManager().OpenPopup<ItemUnlockPopup>().Init(tool);
+    return UIManager().OpenPopup<ItemUnlockPopup>();
 }
+
+void GamePanel::OpenToolPopup(ToolType tool) { OpenRewardCard().Init(tool); }
+
+void GamePanel::OpenMoneyRewardPopup(uint64_t amount) { OpenRewardCard().Init(amount); }
 
 void GamePanel::UpdateAchievementNotification()
 {
