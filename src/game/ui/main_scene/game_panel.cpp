@@ -10,8 +10,12 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/interactions/interact_behaviour.h"
+#include "game/activities/interactions/roll_me_interaction.h"
+#include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
 #include "game/activities/offers/world_ad_behaviour.h"
+#include "game/activities/tutorial/tutorial_character.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -23,6 +27,8 @@
 #include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/interact_popup.h"
+#include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
@@ -30,6 +36,7 @@
 #include "game/ui/top_bar/money_top_canvas.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
+#include "game/world/tiles/tile_callbacks_methods.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/upgrades/upgradable_element.h"
 
@@ -115,6 +122,12 @@ void GamePanel::Subscribe()
         this, [this](Currency::Type type, uint64_t total) { UpdateMapBtnNotif(type, total); });
     Tilemap::onLowestPriceChanged.Add(this, [this] { UpdateMapBtnNotif(); });
     Tilemap::onTilemapLoaded.Add(this, [this] { UpdateMapBtnNotif(); });
+    AInteractBehaviour::onInteractEventTriggered.Add(this, &GamePanel::ShowInteractPopup);
+    AInteractBehaviour::onInteractEventTriggerExit.Add(this, &GamePanel::HideInteractPopup);
+    TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
+    TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
 }
 
 void GamePanel::WireButtons()
@@ -205,6 +218,23 @@ void GamePanel::ShowAdPopup(std::shared_ptr<IAdEvent> offer)
     UIManager().OpenPopup<AdPopup>().Init(std::move(offer));
 }
 
+void GamePanel::ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent)
+{
+    // A popup that is still fading out after the player left a zone is no longer open: it shows again.
+    auto& popup = UIManager().GetPopup<InteractPopup>();
+    if (UIManager().ActivePopup() == &popup) {
+        popup.Refresh(interactEvent);
+        return;
+    }
+    UIManager().CloseActivePopup(true);
+    UIManager().OpenPopup<InteractPopup>().Init(interactEvent);
+}
+
+void GamePanel::HideInteractPopup(const std::shared_ptr<IInteractEvent>& /*interactEvent*/)
+{
+    UIManager().ClosePopup<InteractPopup>();
+}
+
 void GamePanel::HideUpgradePopup()
 {
     if (!m_upgradePopupShowed)
@@ -235,6 +265,15 @@ void GamePanel::UpdateAllNotification()
 }
 
 void GamePanel::ShowAchievementNotificationThroughMap() { m_mapBtn->ShowNotification(); }
+ItemUnlockPopup& GamePanel::OpenRewardCard()
+{
+    UIManager().CloseActivePopup();
+    return UIManager().OpenPopup<ItemUnlockPopup>();
+}
+
+void GamePanel::OpenToolPopup(ToolType tool) { OpenRewardCard().Init(tool); }
+
+void GamePanel::OpenMoneyRewardPopup(uint64_t amount) { OpenRewardCard().Init(amount); }
 
 void GamePanel::UpdateAchievementNotification()
 {

@@ -5,6 +5,7 @@
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
 #include "game/world/currency/currency.h"
+#include "game/world/tasks/tool_type.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace Quillo {
 class CanvasGroup;
 class IAdEvent;
+class IInteractEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -26,6 +28,7 @@ class PushButton;
 namespace Quillo::Scene::MainScene::UI {
 
 class BuffDisplay;
+class ItemUnlockPopup;
 class MainSceneUIManager;
 
 /// The heads-up display, and the root of the main scene's panels. It turns what happens in the game into its
@@ -94,6 +97,14 @@ private:
     /// A closable popup first hides as usual; anything else still open goes at once.
     void ShowCatchOffer(std::shared_ptr<IAdEvent> offer);
     bool ShowsAnOffer() const;
+    /// Another zone's event takes the open popup's place without closing it.
+    void ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// Whichever zone was left.
+    void HideInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// The reward cards close a popup that may be closed, and wait behind any other.
+    ItemUnlockPopup& OpenRewardCard();
+    void OpenToolPopup(ToolType tool);
+    void OpenMoneyRewardPopup(uint64_t amount);
 
     void OnClickMapBtn();
     void OnClickSettingsBtn();
