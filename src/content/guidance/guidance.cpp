@@ -2,6 +2,7 @@
 
 #include "content/characters/skin.h"
 #include "content/kit/model.h"
+#include "content/kit/outline.h"
 #include "content/kit/palette.h"
 #include "content/people/cast.h"
 #include "engine/camera/virtual_camera.h"
@@ -28,11 +29,18 @@ constexpr Vec3 kFirstSaleSpot{0, 0, 0.9f};
 constexpr Vec3 kFirstSaleCamera{3.6f, 2.3f, -1.6f};
 constexpr Vec3 kFirstSaleLook{-0.2f, 1.1f, 1.9f};
 
+/// A fat arrow that points down at the goal, with an ink rim, its face turned up to the camera.
 MeshRef TileArrowMesh()
 {
+    const Outline shape{{0, 0},         {0.85f, 0.95f},  {0.36f, 0.95f}, {0.36f, 2.0f},
+                        {-0.36f, 2.0f}, {-0.36f, 0.95f}, {-0.85f, 0.95f}};
+    Outline rim;
+    for (const Vec2& corner : shape)
+        rim.push_back((corner - Vec2(0, 1)) * 1.16f + Vec2(0, 1));
     Model arrow;
-    arrow.Cone(0.9f, 0, 1.1f, Palette::kGold, 16).Pitch(180).Glow(0.55f);
-    arrow.Cylinder(0.36f, 1.2f, Palette::kGold, 12).At(0, 1.1f, 0).Glow(0.55f);
+    arrow.Extrude(shape, 0.36f, Palette::kGold, 0.06f).At(0, 0, -0.18f).Glow(0.45f);
+    arrow.Extrude(rim, 0.3f, Palette::kInk).At(0, 0, -0.1f);
+    arrow.Whole().Pitch(40);
     return MakeMesh(arrow.Build());
 }
 
