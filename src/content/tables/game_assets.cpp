@@ -1,5 +1,6 @@
 #include "content/tables/game_assets.h"
 
+#include "content/characters/city_boss.h"
 #include "content/characters/street_people.h"
 #include "content/scenery/outdoors.h"
 #include "content/screens/upgrade_popup.h"
@@ -23,6 +24,7 @@ GameAssets MakeGameAssets()
     assets.btnUpgradeTutoGO = PointingHand();
     assets.AIFighters = GangFighters();
     assets.AIFightersMats = GangOutfits();
+    assets.bossPrefab = CityBoss();
     return assets;
 }
 

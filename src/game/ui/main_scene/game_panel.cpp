@@ -10,6 +10,7 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/activities/offers/catch_offers.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
@@ -108,6 +109,8 @@ void GamePanel::Subscribe()
     PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
+    BeatBossStep::setBeatBossStepAction.Add(this, &GamePanel::ShowBossGauge);
+    BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
 }
 
 void GamePanel::WireButtons()
