@@ -5,10 +5,12 @@
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillo {
 class CanvasGroup;
+class IInteractEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -79,6 +81,10 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
+    /// Another zone's event takes the open popup's place without closing it.
+    void ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// Whichever zone was left.
+    void HideInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
