@@ -27,11 +27,11 @@ constexpr Vec3 kTauntZone{8, 3, 8};
 constexpr Vec3 kMouth{0, 2.35f, 0};
 constexpr float kMarkerHeight = 2.75f;
 constexpr float kMarkerBob = 0.18f;
-constexpr Vec3 kDuelSpot{0, 0, -1.15f};
+constexpr Vec3 kDuelSpot{0, 0, -1.35f};
 constexpr float kDuelRadius = 1.2f;
-constexpr Vec3 kDuelCamera{3.2f, 2.6f, -4.6f};
-constexpr Vec3 kDuelLookAt{0, 1.05f, -0.55f};
-constexpr float kDuelFieldOfView = 38;
+constexpr Vec3 kDuelCamera{3.6f, 3.3f, -6.4f};
+constexpr Vec3 kDuelLookAt{0, 1.1f, -0.7f};
+constexpr float kDuelFieldOfView = 36;
 
 constexpr std::array kBossIcons{"gang_rat", "gang_shark", "gang_spade", "gang_flamingo"};
 constexpr size_t kBossCount = kBossIcons.size();
@@ -43,9 +43,9 @@ struct Formation {
     int count;
 };
 
-// In the boss's space: a half circle of three bulging towards the player, then a line of four across the street.
-const std::array kWaves{Formation{EnemySpawn::SpawnShape::HALF_CIRCLE, {-2.6f, 0, -1.6f}, {2.6f, 0, -1.6f}, 3},
-                        Formation{EnemySpawn::SpawnShape::LINE, {-3.6f, 0, -3.4f}, {2.4f, 0, -3.4f}, 4}};
+// In the boss's space: a pair on a half circle bulging towards the player, then a pair in a line across the street.
+const std::array kWaves{Formation{EnemySpawn::SpawnShape::HALF_CIRCLE, {-2.6f, 0, -1.6f}, {2.6f, 0, -1.6f}, 2},
+                        Formation{EnemySpawn::SpawnShape::LINE, {-3.6f, 0, -3.4f}, {1.8f, 0, -3.4f}, 2}};
 
 const std::vector<PersonModel>& BossModels()
 {
@@ -119,9 +119,8 @@ BeatBossStep& AddDuel(Object& fight, Object& model)
     step.m_playerTargetTRS = object;
     step.m_hitParticles = AddParticles(model.AddChild("HitBurst", {0, 1.25f, -0.3f}), Effects::Hit());
 
-    Object& camera = fight.AddChild("DuelCamera", kDuelCamera);
-    camera.LookAt(kDuelLookAt);
-    auto& lens = camera.Add<VirtualCamera>();
+    auto& lens = fight.AddChild("DuelCamera", kDuelCamera).Add<VirtualCamera>();
+    lens.m_lookAt = fight.AddChild("DuelFocus", kDuelLookAt);
     lens.m_fieldOfView = kDuelFieldOfView;
     step.m_stepCamera = lens;
     return step;

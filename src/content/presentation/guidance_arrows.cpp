@@ -14,18 +14,18 @@ namespace {
 
 using namespace Palette;
 
-constexpr float kRideHeight = 0.12f;  ///< Units over the carrier's feet.
-constexpr float kReach = 1.35f;       ///< Units from the carrier to the chevron.
+constexpr float kRideHeight = 0.15f;  ///< Units over the carrier's feet.
+constexpr float kReach = 1.75f;       ///< Units from the carrier to the chevron.
 constexpr float kMarkerHeight = 2.9f;
 constexpr float kMarkerBob = 0.25f;
 
 /// Flat on the ground, its tip along +z.
 MeshRef ChevronMesh()
 {
-    const Outline chevron{{0, 0.55f}, {0.5f, 0}, {0.3f, 0}, {0, 0.3f}, {-0.3f, 0}, {-0.5f, 0}};
+    const Outline chevron{{0, 0.95f}, {0.85f, 0}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}, {-0.85f, 0}};
     Model arrow;
-    arrow.Prism(chevron, 0.08f, kInk).Scale(1.15f, 1, 1.15f).At(0, 0, -0.05f);
-    arrow.Prism(chevron, 0.12f, kGold).At(0, 0.02f, 0).Glow(0.45f);
+    arrow.Prism(chevron, 0.08f, kInk).Scale(1.2f, 1, 1.2f).At(0, 0, -0.1f);
+    arrow.Prism(chevron, 0.14f, kGold).At(0, 0.03f, 0).Glow(0.55f);
     return MakeMesh(arrow.Build());
 }
 

@@ -21,13 +21,15 @@ using namespace Palette;
 // The helicopter points its nose along +z; the pilot waits beside its door, on the camera's side.
 constexpr Color kPaint = Color::Hex(0xFFB020);
 constexpr Color kStripe = Color::Hex(0xFFF8EC);
+constexpr float kModelScale = 1.3f;
+constexpr float kModelShift = 0.4f;  ///< Along +z: the tail reaches further than the nose.
 constexpr float kRotorHeight = 2.32f;
 constexpr Vec3 kTailRotor{0.2f, 1.72f, -3.3f};
 constexpr Vec3 kBodySize{1.8f, 1.9f, 3};
-constexpr Vec3 kPilotSpot{1.75f, 0, 0.5f};
+constexpr Vec3 kPilotSpot{2.0f, 0, 0.9f};
 constexpr float kPilotYaw = 200;
 constexpr Vec3 kHeadHeight{0, 2.25f, 0};
-constexpr Vec3 kBoardingSpot{1.75f, 0, -0.8f};
+constexpr Vec3 kBoardingSpot{2.0f, 0, -0.6f};
 constexpr Vec3 kBoardingZone{2.2f, 2, 1.5f};
 constexpr Vec3 kNearZone{7, 3, 7};
 
@@ -74,7 +76,8 @@ Animator& AddHelicopterModel(Object& root)
     static const MeshRef body = BodyMesh();
     static const MeshRef rotor = RotorMesh();
     static const MeshRef tailRotor = TailRotorMesh();
-    Object& model = root.AddChild("Helicopter");
+    Object& model = root.AddChild("Helicopter", {0, 0, kModelShift});
+    model.SetLocalScale(kModelScale);
     model.Add<MeshRenderer>(body);
     Object& blades = model.AddChild("Rotor", {0, kRotorHeight, 0});
     blades.Add<MeshRenderer>(rotor).m_castsShadow = true;
@@ -82,7 +85,7 @@ Animator& AddHelicopterModel(Object& root)
 
     Object& hull = root.AddChild("Hull");
     hull.SetLayer(Layers::kObstacle);
-    hull.Add<BoxCollider>(kBodySize, Vec3(0, kBodySize.y / 2, -0.2f));
+    hull.Add<BoxCollider>(kBodySize * kModelScale, Vec3(0, kBodySize.y * kModelScale / 2, 0));
     return model.Add<Animator>("helicopter");
 }
 

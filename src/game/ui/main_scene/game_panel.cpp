@@ -115,6 +115,7 @@ void GamePanel::Subscribe()
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
     BeatBossStep::setBeatBossStepAction.Add(this, &GamePanel::ShowBossGauge);
     BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
+    BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
 }
 
 void GamePanel::WireButtons()

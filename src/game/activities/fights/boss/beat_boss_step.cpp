@@ -98,6 +98,7 @@ Routine BeatBossStep::AnnounceDuelCR()
     if (m_player)
         m_player->IsBossFighting = true;
     co_await Seconds(kDuelDelay);
+    m_announced = true;
     setBeatBossStepAction.Raise();
 }
 
@@ -129,6 +130,7 @@ void BeatBossStep::EndStep()
     if (m_bossAnimator)
         m_bossAnimator->SetBool("Dead", true);
     m_holdsPlayer = false;
+    m_announced = false;
     m_announcement.Stop();
     if (m_player) {
         m_player->Movement().m_preventFromMoving = false;
@@ -152,6 +154,8 @@ void BeatBossStep::ReleasePlayer()
     if (!std::exchange(m_holdsPlayer, false))
         return;
     m_announcement.Stop();
+    if (std::exchange(m_announced, false))
+        onLeaveBeatBossStep.Raise();
     ShowBaseCamera();
     if (!m_player)
         return;

@@ -28,6 +28,8 @@ public:
     static inline StaticEvent<int, int> onTapBossAction;
     /// The duel begins, a moment after the player was pinned.
     static inline StaticEvent<> setBeatBossStepAction;
+    /// The player was taken out of the duel before its end, after it had begun.
+    static inline StaticEvent<> onLeaveBeatBossStep;
 
     void StartStep() override;
     bool CheckIfStepCompleted() override;
@@ -62,6 +64,7 @@ private:
     bool m_playerHasEntered = false;
     bool m_canHit = false;
     bool m_holdsPlayer = false;
+    bool m_announced = false;  ///< The duel has begun for the player who is held.
     int m_currentNbrOfHit = 0;
 };
 
