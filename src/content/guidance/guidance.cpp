@@ -1,21 +1,18 @@
 #include "content/guidance/guidance.h"
 
 #include "content/characters/skin.h"
-#include "content/kit/model.h"
-#include "content/kit/outline.h"
-#include "content/kit/palette.h"
 #include "content/people/cast.h"
+#include "content/presentation/guidance_arrows.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "game/activities/guidance/tile_arrow_indicator.h"
 #include "game/activities/objectives/objective_manager.h"
 #include "game/activities/tutorial/tutorial_character.h"
 #include "game/activities/tutorial/tutorial_manager.h"
 #include "game/characters/player/player_trigger.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/core/layers.h"
+#include "game/ui/arrows/tile_arrow_indicator.h"
 #include "game/ui/displays/transform_tween_anim.h"
 
 namespace Quillo::Content {
@@ -28,33 +25,6 @@ constexpr float kRestRadius = 3;     ///< Units within which the player hears hi
 constexpr Vec3 kFirstSaleSpot{0, 0, 0.9f};
 constexpr Vec3 kFirstSaleCamera{3.6f, 2.3f, -1.6f};
 constexpr Vec3 kFirstSaleLook{-0.2f, 1.1f, 1.9f};
-
-/// A fat arrow that points down at the goal, with an ink rim, its face turned up to the camera.
-MeshRef TileArrowMesh()
-{
-    const Outline shape{{0, 0},         {0.85f, 0.95f},  {0.36f, 0.95f}, {0.36f, 2.0f},
-                        {-0.36f, 2.0f}, {-0.36f, 0.95f}, {-0.85f, 0.95f}};
-    Outline rim;
-    for (const Vec2& corner : shape)
-        rim.push_back((corner - Vec2(0, 1)) * 1.16f + Vec2(0, 1));
-    Model arrow;
-    arrow.Extrude(shape, 0.36f, Palette::kGold, 0.06f).At(0, 0, -0.18f).Glow(0.45f);
-    arrow.Extrude(rim, 0.3f, Palette::kInk).At(0, 0, -0.1f);
-    arrow.Whole().Pitch(40);
-    return MakeMesh(arrow.Build());
-}
-
-TileArrowIndicator& AddTileArrow(Object& parent)
-{
-    static const MeshRef mesh = TileArrowMesh();
-    Object& root = parent.AddChild("TileArrow");
-    auto& indicator = root.Add<TileArrowIndicator>();
-    indicator.m_transformTweenAnim = root.Add<TransformTweenAnim>();
-    Object& model = root.AddChild("Model");
-    model.Add<MeshRenderer>(mesh).m_castsShadow = false;
-    indicator.m_modelGO = model;
-    return indicator;
-}
 
 const Template<CharacterSkin>& GuideSkin()
 {
@@ -91,7 +61,7 @@ void BuildTutorialManager(Object& root)
 {
     auto& manager = root.Add<TutorialManager>();
     manager.m_tutorialCharacter = AddGuide(root, manager);
-    manager.m_tileArrowIndicator = AddTileArrow(root);
+    manager.m_tileArrowIndicator = TileArrow().Instantiate(&root);
 
     Object& camera = root.AddChild("FirstSaleCamera", kFirstSaleCamera);
     camera.SetRotation(LookRotation(kFirstSaleLook - kFirstSaleCamera));
@@ -105,7 +75,7 @@ void BuildTutorialManager(Object& root)
 void BuildObjectiveManager(Object& root)
 {
     auto& manager = root.Add<ObjectiveManager>();
-    manager.m_tileArrowIndicator = AddTileArrow(root);
+    manager.m_tileArrowIndicator = TileArrow().Instantiate(&root);
 }
 
 }  // namespace

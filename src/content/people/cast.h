@@ -9,7 +9,7 @@
 namespace Quillo::Content {
 
 /// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the guide who
-/// shows a new player round, the traders, the crowd, and each rival gang's fighters and boss.
+/// shows a new player round, the traders, the helicopter's pilot, the crowd, and each rival gang's fighters and boss.
 struct Cast {
     struct Gang {
         std::string name;  ///< As in assets/data/gangs.json.
@@ -21,6 +21,7 @@ struct Cast {
     Figure guard;
     Figure worker;
     Figure guide;
+    Figure pilot;
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;

@@ -10,6 +10,8 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/fights/boss/beat_boss_step.h"
+#include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
 #include "game/activities/tutorial/tutorial_character.h"
@@ -24,6 +26,7 @@
 #include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/interact_popup.h"
 #include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
@@ -110,11 +113,16 @@ void GamePanel::Subscribe()
     UpgradableElement::onPopupShouldShow.Add(this, &GamePanel::OpenUpgradePopup);
     PlayerCharacter::onPlayerCaughtByCop.Add(this, &GamePanel::OnPlayerCaughtByCop);
     PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
+    AInteractBehaviour::onInteractEventTriggered.Add(this, &GamePanel::ShowInteractPopup);
+    AInteractBehaviour::onInteractEventTriggerExit.Add(this, &GamePanel::HideInteractPopup);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
     TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
     TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
     ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    BeatBossStep::setBeatBossStepAction.Add(this, &GamePanel::ShowBossGauge);
+    BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
+    BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
 }
 
 void GamePanel::WireButtons()
@@ -182,6 +190,23 @@ void GamePanel::OpenUpgradePopup(UpgradableElement& element)
 void GamePanel::OnPlayerCaughtByCop() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<BribeAdEvent>()); }
 
 void GamePanel::OnPlayerDeath() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<ReviveAdEvent>()); }
+
+void GamePanel::ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent)
+{
+    // A popup that is still fading out after the player left a zone is no longer open: it shows again.
+    auto& popup = UIManager().GetPopup<InteractPopup>();
+    if (UIManager().ActivePopup() == &popup) {
+        popup.Refresh(interactEvent);
+        return;
+    }
+    UIManager().CloseActivePopup(true);
+    UIManager().OpenPopup<InteractPopup>().Init(interactEvent);
+}
+
+void GamePanel::HideInteractPopup(const std::shared_ptr<IInteractEvent>& /*interactEvent*/)
+{
+    UIManager().ClosePopup<InteractPopup>();
+}
 
 void GamePanel::HideUpgradePopup()
 {

@@ -6,10 +6,12 @@
 #include "game/ui/ui_panel.h"
 #include "game/world/tasks/tool_type.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillo {
 class CanvasGroup;
+class IInteractEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -81,6 +83,10 @@ private:
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
     void OpenToolPopup(ToolType tool);
+    /// Another zone's event takes the open popup's place without closing it.
+    void ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// Whichever zone was left.
+    void HideInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
