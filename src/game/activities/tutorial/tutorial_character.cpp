@@ -137,6 +137,12 @@ void TutorialCharacter::ForceStopTalk()
         m_speechBubble->Hide();
 }
 
+void TutorialCharacter::ForceStopMove()
+{
+    m_moveSequence.Kill();
+    m_navMeshAgent->SetEnabled(false);
+}
+
 void TutorialCharacter::OnPlayerNear()
 {
     m_isPlayerNear = true;
