@@ -27,8 +27,8 @@ constexpr float kRestRadius = 3;     ///< Units within which the player hears hi
 
 // The first sale, at the trader of the spawn tile: the player faces the stall and the camera looks on from his side.
 constexpr Vec3 kFirstSaleSpot{0, 0, 0.9f};
-constexpr Vec3 kFirstSaleCamera{3.6f, 2.3f, -1.6f};
-constexpr Vec3 kFirstSaleLook{-0.2f, 1.1f, 1.9f};
+constexpr Vec3 kFirstSaleCamera{-2.0f, 3.3f, -3.0f};
+constexpr Vec3 kFirstSaleLook{0, 1.1f, 1.6f};
 constexpr Vec2 kTipSize{620, 170};
 
 const Template<CharacterSkin>& GuideSkin()
