@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/activities/tutorial/tutorial_character.h"
@@ -161,14 +162,25 @@ TEST_F(Tutorial, TheGuideIsHeardFromAfarDuringAStepAndCloseByAfterIt)
     EXPECT_EQ(Manager()->m_characterSphereCollider->m_radius, 3);
 }
 
-TEST_F(Tutorial, TheGuideWalksToHisStepsSpotAndStopsThere)
+// His first step waves at once; the second lowers that flag, walks, and gestures once it has arrived.
+TEST_F(Tutorial, TheGuideGesturesAndWalksToHisStepsSpotAndStopsThere)
 {
-    StartAt(0, 1);
-    const TutorialStep& step = Chapters()[0].tutorialStepArray[1];
-    ASSERT_TRUE(step.shouldMove);
+    StartAt(0, 0);
+    const TutorialStep first = Chapters()[0].tutorialStepArray[0];
+    const TutorialStep second = Chapters()[0].tutorialStepArray[1];
+    ASSERT_TRUE(first.shouldAnimate && first.animTiming == AnimationTiming::OnStart && !first.shouldMove);
+    ASSERT_TRUE(second.shouldMove && second.shouldAnimate && second.animTiming == AnimationTiming::OnEnd);
+    EXPECT_TRUE(Guide().m_bossAnimator->GetBool(first.animTriggerName));
+    for (int frame = 0; frame < 600 && Datas().TutorialStepIndex() != 1; ++frame)
+        Frames(1);
+    Do("wait 0.2");
+    EXPECT_FALSE(Guide().m_bossAnimator->GetBool(first.animTriggerName));
+    EXPECT_FALSE(Guide().m_bossAnimator->GetBool(second.animTriggerName));
+    EXPECT_GT(Guide().m_bossAnimator->GetFloat("MovementSpeed"), 0.1f);
     Do("wait 8");
-    EXPECT_LT(Distance(Guide().GetTransform().Position(), step.targetPos), 0.05f);
+    EXPECT_LT(Distance(Guide().GetTransform().Position(), second.targetPos), 0.05f);
     EXPECT_FALSE(Guide().m_navMeshAgent->IsEnabled());
+    EXPECT_TRUE(Guide().m_bossAnimator->GetBool(second.animTriggerName));
 }
 
 }  // namespace
