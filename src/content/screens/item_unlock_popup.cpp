@@ -80,7 +80,7 @@ ItemUnlockPopup& AddItemUnlockPopup(Object& layer)
     AddIcons(popup, frame.body);
     popup.m_descriptionText = Ui::AddText(
         frame.body, "", Ui::kBody, Ui::Pinned(Anchor::kTop, {0, -kPictureTop - kPictureSize.y - 40}, {720, 170}));
-    popup.m_closeButton = Ui::AddButton(frame.body, "GotItBtn", Ui::kGreen, "GOT IT!",
+    popup.m_closeButton = Ui::AddButton(frame.body, "RewardCardBtn", Ui::kGreen, "GOT IT!",
                                         Ui::Pinned(Anchor::kBottom, {0, 20}, Ui::kButtonSize));
     popup.m_closeBtnRectTransform = popup.m_closeButton->GetObject().Get<RectTransform>();
     return popup;

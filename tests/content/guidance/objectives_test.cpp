@@ -64,7 +64,7 @@ TEST_F(Objectives, EveryObjectiveResumesAfterARestartAndCanBeFinished)
         if (reward && reward->rewardType == ObjectiveReward::Type::Tool) {
             EXPECT_TRUE(Datas().toolsObtained.Contains(reward->toolTypeRewarded));
             Do("wait 1");
-            Do("tap GotItBtn");
+            Do("tap RewardCardBtn");
         }
         EXPECT_EQ(Datas().objectiveIndex(), index + 1);
     }

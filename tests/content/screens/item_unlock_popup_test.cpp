@@ -65,7 +65,7 @@ TEST_F(ItemUnlockPopupTest, ANewToolIsRecordedAsTheCardFillsAndOnlyOnce)
 
     card.Init(ToolType::Crowbar);
     EXPECT_EQ(Datas().toolsObtained.Count(), 1);
-    Do("tap GotItBtn");
+    Do("tap RewardCardBtn");
     Do("wait 0.5");
     EXPECT_FALSE(card.GetObject().IsActive());
     EXPECT_EQ(m_closed, 1);

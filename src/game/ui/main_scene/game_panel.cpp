@@ -12,6 +12,7 @@
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/activities/interactions/interact_behaviour.h"
+#include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
 #include "game/activities/tutorial/tutorial_character.h"
@@ -123,6 +124,7 @@ void GamePanel::Subscribe()
     BeatBossStep::setBeatBossStepAction.Add(this, &GamePanel::ShowBossGauge);
     BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
     BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
+    RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
 }
 
 void GamePanel::WireButtons()
@@ -217,11 +219,15 @@ void GamePanel::HideUpgradePopup()
     m_upgradePopupShowed = false;
 }
 
-void GamePanel::OpenToolPopup(ToolType tool)
+ItemUnlockPopup& GamePanel::OpenRewardCard()
 {
     UIManager().CloseActivePopup();
-    UIManager().OpenPopup<ItemUnlockPopup>().Init(tool);
+    return UIManager().OpenPopup<ItemUnlockPopup>();
 }
+
+void GamePanel::OpenToolPopup(ToolType tool) { OpenRewardCard().Init(tool); }
+
+void GamePanel::OpenMoneyRewardPopup(uint64_t amount) { OpenRewardCard().Init(amount); }
 
 void GamePanel::UpdateAchievementNotification()
 {

@@ -26,6 +26,7 @@ class PushButton;
 namespace Quillo::Scene::MainScene::UI {
 
 class BuffDisplay;
+class ItemUnlockPopup;
 class MainSceneUIManager;
 
 /// The heads-up display, and the root of the main scene's panels. It turns what happens in the game into its
@@ -82,11 +83,14 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
-    void OpenToolPopup(ToolType tool);
     /// Another zone's event takes the open popup's place without closing it.
     void ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
     /// Whichever zone was left.
     void HideInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// The reward cards close a popup that may be closed, and wait behind any other.
+    ItemUnlockPopup& OpenRewardCard();
+    void OpenToolPopup(ToolType tool);
+    void OpenMoneyRewardPopup(uint64_t amount);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();
