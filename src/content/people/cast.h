@@ -9,8 +9,8 @@
 namespace Quillo::Content {
 
 /// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the guide who
-/// shows a new player round, the traders, the people of the stands and street scenes, the crowd, and each rival
-/// gang's fighters and boss.
+/// shows a new player round, the traders, the helicopter's pilot, the people of the stands and street scenes, the
+/// crowd, and each rival gang's fighters and boss.
 struct Cast {
     struct Gang {
         std::string name;  ///< As in assets/data/gangs.json.
@@ -22,6 +22,7 @@ struct Cast {
     Figure guard;
     Figure worker;
     Figure guide;
+    Figure pilot;
     // Who waits at the stands and the street scenes.
     Figure thug;      ///< Held by a cop.
     Figure homeless;  ///< Begs with his bottle.

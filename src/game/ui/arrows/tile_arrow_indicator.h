@@ -6,19 +6,22 @@
 
 namespace Quillo {
 
-class TransformTweenAnim;
 struct ObjectiveInfo;
 struct TutorialChapter;
+class TransformTweenAnim;
 
-/// The arrow that bobs over the place where the player's next goal waits.
+/// A big arrow that bounces over the spot of the current tutorial chapter or objective, with an arrow around the
+/// player aimed at it.
 class TileArrowIndicator final : public Component {
 public:
-    Handle<Object> m_modelGO;  ///< What bobs.
+    Handle<Transform> m_modelGO;  ///< Bounces.
     Handle<TransformTweenAnim> m_transformTweenAnim;
 
-    /// Over the chapter's tile, or the station, trader, warehouse or bench that stands on it.
+    static constexpr float kLowHeight = 4.3f;  ///< Units above the ground.
+    static constexpr float kHighHeight = 4.7f;
+    static constexpr float kBounceTime = 0.5f;  ///< Seconds, each way.
+
     void SetupArrowIndicatorCoords(const TutorialChapter& chapter);
-    /// Over what the objective is about on its tile.
     void SetupArrowIndicatorCoords(const ObjectiveInfo& objective);
     void ResetArrowIndicator();
 
@@ -26,7 +29,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override { m_arrowUpTween.Kill(); }
 
-    void PlaceAt(Vec3 spot, bool animated);
+    void PointAt(Vec3 spot, bool instantShow);
+    void DestroyAroundArrow();
 
     Tween m_arrowUpTween;
 };
