@@ -35,6 +35,7 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panels.emplace_back(AddGamePanel(panels));
     ui.m_panels.emplace_back(AddSettingsPanel(panels));
     ui.m_panels.emplace_back(AddAchievementPanel(panels));
+    ui.m_panels.emplace_back(AddCollectionPanel(panels));
 
     ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
     ui.m_topCanvases.emplace_back(AddTopBar(ui.m_topUiCanvasGroup->GetObject()));

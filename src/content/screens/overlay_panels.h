@@ -2,12 +2,15 @@
 
 #include "content/kit/ui_frames.h"
 #include "game/ui/main_scene/achievement_panel.h"
+#include "game/ui/main_scene/collection/collection_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 
 namespace Quillo::Content {
 
 Scene::MainScene::UI::SettingsPanel& AddSettingsPanel(Object& layer);
 Scene::MainScene::UI::AchievementPanel& AddAchievementPanel(Object& layer);
+/// The store of the collection points, over the lower part of the screen.
+Scene::MainScene::UI::CollectionPanel& AddCollectionPanel(Object& layer);
 
 /// Dresses a panel that is laid over another: a dimmer, and a card that rises under the top bar.
 Ui::Dialog AddOverlayCard(UI::AUIPanel& panel, std::string_view title, Color ribbon, const Ui::Spot& spot);

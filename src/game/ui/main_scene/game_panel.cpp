@@ -10,6 +10,7 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/interactions/collection_interact_behaviour.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/offers/catch_offers.h"
 #include "game/characters/combat/character_health.h"
@@ -23,6 +24,7 @@
 #include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/collection/collection_panel.h"
 #include "game/ui/main_scene/interact_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
@@ -112,6 +114,7 @@ void GamePanel::Subscribe()
     AInteractBehaviour::onInteractEventTriggerExit.Add(this, &GamePanel::HideInteractPopup);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
+    CollectionInteractEvent::onCollectionInteract.Add(this, &GamePanel::OpenCollection);
 }
 
 void GamePanel::WireButtons()
@@ -224,6 +227,12 @@ void GamePanel::OnClickAchievementBtn()
 {
     UIManager().CloseActivePopup();
     UIManager().OpenPanel<AchievementPanel>(kOverGame).Init(ApplicationManager::Datas().currentWorldIndex());
+}
+
+void GamePanel::OpenCollection(std::span<const UnlockableContentInfo> tables)
+{
+    UIManager().CloseActivePopup(true);
+    UIManager().OpenPanel<CollectionPanel>().Init(tables);
 }
 
 void GamePanel::OnClickHomeBtn()

@@ -3,9 +3,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
+#include "game/core/config/unlockable_content.h"
 #include "game/ui/ui_panel.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Quillo {
@@ -79,6 +81,7 @@ private:
     void OnChangeCity(const std::string& city, int gang);
     void OpenUpgradePopup(UpgradableElement& element);
     void HideUpgradePopup();
+    void OpenCollection(std::span<const UnlockableContentInfo> tables);
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
     /// Another zone's event takes the open popup's place without closing it.
