@@ -88,11 +88,12 @@ void AddStateMarks(SkinBtn& item, UI::PushButton& button, Object& face, Object& 
 
 void AddEffects(SkinBtn& item, Object& body)
 {
-    item.m_highlightStrokeGO =
-        Hide(Ui::AddBox(body, "Highlight", Palette::kGold,
-                        {.radius = kItemRadius + 12, .outline = 10, .outlineColor = Palette::kGold, .isHollow = true},
-                        Ui::Filling(Insets::All(-14)))
-                 .GetObject());
+    // Green in an ink line, apart from every rarity's stroke.
+    Object& highlight = Ui::AddNode(body, "Highlight", Ui::Filling(Insets::All(-18)));
+    Ui::AddBox(highlight, "Ink", Palette::kInk, {.radius = kItemRadius + 18, .outline = 18, .isHollow = true});
+    Ui::AddBox(highlight, "Ring", Palette::kCash, {.radius = kItemRadius + 14, .outline = 10, .isHollow = true},
+               Ui::Filling(Insets::All(4)));
+    item.m_highlightStrokeGO = Hide(highlight);
     auto& sparkle = AddParticles(body.AddChild("LegendaryFX"), Effects::InterfaceSparkle(), DrawSpace::Interface);
     sparkle.m_playsOnEnable = true;
     item.m_legendaryFX = sparkle.GetObject();
@@ -171,6 +172,7 @@ CollectionPanel& AddCollectionPanel(Object& layer)
 
     LayoutGroup& grid =
         Ui::AddGrid(dialog.body, "Grid", Ui::Pinned(Anchor::kTop, {0, -6}, {0, kGridHeight}), kColumns, kItemGap);
+    grid.m_alignment = Anchor::kTop;
     panel.m_skinBtnParent = grid.GetObject();
     AddPager(panel, dialog.body);
     AddBottomControls(panel, dialog.body);
