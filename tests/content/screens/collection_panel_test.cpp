@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 #include "game/activities/interactions/collection_interact_behaviour.h"
+#include "game/characters/input/input_manager.h"
+#include "game/characters/input/joystick.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/vehicles/vehicle.h"
@@ -17,8 +19,9 @@ using Scene::MainScene::UI::CollectionPanel;
 using Scene::MainScene::UI::MainSceneUIManager;
 using enum UnlockableContentType;
 
-constexpr int kBurglar = 1;  ///< A skin for 250.
-constexpr int kBaller = 3;   ///< A skin for 600.
+constexpr int kBurglar = 1;    ///< A skin for 250.
+constexpr int kBaller = 3;     ///< A skin for 600.
+constexpr int kEnforcer = 14;  ///< A skin for three videos.
 
 class CollectionPanelTest : public GameTest {
 protected:
@@ -133,6 +136,20 @@ TEST_F(CollectionPanelTest, WhileAPageFillsTheOldPagesControlsDoNothing)
     EXPECT_FALSE(Datas().IsContentUnlocked(Item(CHARACTER_SKIN, kBurglar)));
     EXPECT_EQ(Datas().GetCurrentUnlockableContentID(CHARACTER_SKIN), 0);
     EXPECT_EQ(Do("events")["videos"], Drive::Json::array());
+}
+
+TEST_F(CollectionPanelTest, AVideoCountsOneViewAndTheStoreStillHoldsTheJoystick)
+{
+    Open(CHARACTER_SKIN);
+    Select(CHARACTER_SKIN, kEnforcer);
+    EXPECT_EQ(Panel().m_freeRVBtn->Text(), "FREE 0/3");
+    Do("tap FreeRVBtn");
+    Do("wait 4");
+    EXPECT_EQ(Panel().m_freeRVBtn->Text(), "FREE 1/3");
+    EXPECT_FALSE(InputControllers::InputManager::ActiveJoystick()->canInput);
+    Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(InputControllers::InputManager::ActiveJoystick()->canInput);
 }
 
 }  // namespace

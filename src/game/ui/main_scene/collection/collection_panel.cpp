@@ -125,7 +125,8 @@ void CollectionPanel::Init(std::span<const UnlockableContentInfo> tables)
     }
 
     const GameDatas& datas = ApplicationManager::Datas();
-    m_skinBtnList.clear();
+    m_pageBuild.Stop();
+    DestroyButtons();
     m_collectionContentPerTypeArray.clear();
     for (const UnlockableContentInfo& table : tables)
         m_collectionContentPerTypeArray.push_back(InitContent(table, m_btnCountPerPage, datas));
@@ -320,6 +321,9 @@ void CollectionPanel::OnClickFreeRVBtn()
 
 void CollectionPanel::OnRewardedVideo(RewardedVideoEvent result)
 {
+    // The end of a video gives the joystick back, but the store still holds the player.
+    if (GetObject().IsActive())
+        InputControllers::InputManager::StopJoystickInput();
     if (result != RewardedVideoEvent::Rewarded || !m_currentlyInPreviewBtn || m_currentlyInPreviewBtn->IsUnlocked())
         return;
     ClaimPreview();
