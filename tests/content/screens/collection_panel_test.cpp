@@ -27,11 +27,11 @@ class CollectionPanelTest : public GameTest {
 protected:
     void SetUp() override { Start(R"(--unlock 0 --save {"currencyDictionary":{"keys":[0],"values":[1000]}})"); }
 
-    /// As a store point does, with the whole table of that type; and waits for the page.
+    /// As a store point does, with a copy of the whole table of that type; and waits for the page.
     void Open(UnlockableContentType type)
     {
         const UnlockableContentInfo& table = ApplicationManager::Assets().unlockableContentInfoArray[int(type)];
-        CollectionInteractEvent::onCollectionInteract.Raise(std::span(&table, 1));
+        CollectionInteractEvent::onCollectionInteract.Raise({table});
         Do("wait 1");
     }
 

@@ -1,6 +1,5 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
-#include "game/activities/interactions/collection_interact_behaviour.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/cops/cop_tree.h"
@@ -72,7 +71,6 @@ const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
 const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
-const PlaceKind<CollectionInteractBehaviour> kStores("store");
 const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);
 const PlaceKind<CopCharacter> kCops("cop", DescribeLaw);
 

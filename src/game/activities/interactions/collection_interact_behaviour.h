@@ -1,21 +1,27 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/core/config/unlockable_content.h"
 
+#include <vector>
+
 namespace Quillo {
 
-/// Opens the store on the point's tables.
+/// Opens the store on a point's own items.
 class CollectionInteractEvent final : public ANormalInteractEvent {
 public:
-    /// The game panel opens the store on the tables.
-    static inline StaticEvent<std::span<const UnlockableContentInfo>> onCollectionInteract;
+    /// The game panel opens the store on the list.
+    static inline StaticEvent<const std::vector<UnlockableContentInfo>&> onCollectionInteract;
 
-    CollectionInteractEvent(Sprite sprite, Sprite outlineSprite, Vec3 position,
-                            std::vector<UnlockableContentInfo> unlockableContentInfoArray);
+    CollectionInteractEvent(Sprite sprite, Sprite outline, Vec3 position, std::vector<UnlockableContentInfo> items)
+        : m_sprite(sprite),
+          m_outlineSprite(outline),
+          m_position(position),
+          m_unlockableContentInfoArray(std::move(items))
+    {
+    }
 
-    /// Its tile's name: two points on two tiles are told apart.
+    /// Names the tile of the point, "(x, y)".
     std::string GetInteractBtnEventName() const override;
     Sprite GetSpriteIcon() const override { return m_sprite; }
     Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
@@ -28,13 +34,17 @@ private:
     std::vector<UnlockableContentInfo> m_unlockableContentInfoArray;
 };
 
-/// A store in the street: always open, once for each time the player walks in.
+/// A shop of skins and vehicles in the city, which opens once each time the player walks in.
 class CollectionInteractBehaviour final : public ALatchedInteractBehaviour {
 public:
-    std::vector<UnlockableContentInfo> m_unlockableContentInfoArray;  ///< What it sells, a table by type.
+    std::vector<UnlockableContentInfo> m_unlockableContentInfoArray;  ///< What it sells.
 
-private:
-    void Init() override;
+protected:
+    void Init() override
+    {
+        MakeInteractEvent<CollectionInteractEvent>(sprite, m_outlineSprite, GetTransform().Position(),
+                                                   m_unlockableContentInfoArray);
+    }
 };
 
 }  // namespace Quillo
