@@ -2,6 +2,7 @@
 #include "game/activities/interactions/collection_interact_behaviour.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/input/joystick.h"
+#include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/vehicles/vehicle.h"
@@ -138,9 +139,12 @@ TEST_F(CollectionPanelTest, WhileAPageFillsTheOldPagesControlsDoNothing)
     EXPECT_EQ(Do("events")["videos"], Drive::Json::array());
 }
 
-TEST_F(CollectionPanelTest, AVideoCountsOneViewAndTheStoreStillHoldsTheJoystick)
+TEST_F(CollectionPanelTest, TimeInTheStoreIsNoIdlingAndAVideoCountsOneViewWithTheJoystickStillHeld)
 {
     Open(CHARACTER_SKIN);
+    // Time spent choosing is not idling.
+    RunFor(ApplicationManager::Config().game.timeBeforeAfkInSeconds + 1);
+    EXPECT_FALSE(Player().m_characterAFK->IsAFK());
     Select(CHARACTER_SKIN, kEnforcer);
     EXPECT_EQ(Panel().m_freeRVBtn->Text(), "FREE 0/3");
     Do("tap FreeRVBtn");

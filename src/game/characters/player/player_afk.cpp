@@ -7,6 +7,7 @@
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/ui/main_scene/achievement_panel.h"
+#include "game/ui/main_scene/collection/collection_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/ui_popup.h"
 
@@ -21,6 +22,8 @@ void PlayerAFK::OnStart()
     Scene::MainScene::UI::SettingsPanel::onSettingsPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
     Scene::MainScene::UI::AchievementPanel::onAchievementPanelOpened.Add(this, &PlayerAFK::StopIncrement);
     Scene::MainScene::UI::AchievementPanel::onAchievementPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
+    Scene::MainScene::UI::CollectionPanel::onCollectionPanelOpened.Add(this, &PlayerAFK::StopIncrement);
+    Scene::MainScene::UI::CollectionPanel::onCollectionPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
 }
 
 void PlayerAFK::OnUpdate()
