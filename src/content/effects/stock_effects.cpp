@@ -107,6 +107,8 @@ Layers InterfaceBurst()
 }
 // clang-format on
 
+Layers InterfaceSparkle() { return Scaled(Sparkle(), 120); }
+
 Layers InterfaceConfetti() { return Scaled(Confetti(), 170); }
 
 }  // namespace Quillo::Content::Effects

@@ -27,6 +27,8 @@ Layers Hit();
 
 /// For DrawSpace::Interface, in canvas pixels: stars that fly from a reward or a button.
 Layers InterfaceBurst();
+/// For DrawSpace::Interface, looping: glints round a precious card.
+Layers InterfaceSparkle();
 /// For DrawSpace::Interface: a fountain that fills the screen from its lower part.
 Layers InterfaceConfetti();
 

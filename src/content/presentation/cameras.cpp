@@ -23,8 +23,8 @@ struct Framing {
 
 constexpr Framing kCloseUps[] = {
     {"ZoomedIn", ZoomedIn, 46, 36, 3.6f, true},          {"Ad", Ad, 36, 28, 6.5f, false},
-    {"SkinShop", SkinShop, 18, 15, 0.5f, false},         {"Coffee", Coffee, 32, 26, 2, false},
-    {"VehiculeShop", VehiculeShop, 22, 18, 0.9f, false},
+    {"SkinShop", SkinShop, 18, 19, 1.9f, false},         {"Coffee", Coffee, 32, 26, 2, false},
+    {"VehiculeShop", VehiculeShop, 22, 20, 1.9f, false},
 };
 
 constexpr float kDamping = 0.25f;

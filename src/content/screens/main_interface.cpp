@@ -38,6 +38,7 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panels.emplace_back(AddMapPanel(panels));
     ui.m_panels.emplace_back(AddSettingsPanel(panels));
     ui.m_panels.emplace_back(AddAchievementPanel(panels));
+    ui.m_panels.emplace_back(AddCollectionPanel(panels));
 
     ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
     ui.m_topCanvases.emplace_back(AddTopBar(ui.m_topUiCanvasGroup->GetObject()));

@@ -39,6 +39,8 @@ public:
     /// Pays the lowest tier that has been reached and not claimed, if there is one.
     void ClaimReward();
 
+    /// The section that it was last set up in.
+    AchievementType Type() const { return type; }
     /// The next tier to reach; none once every tier is claimed.
     const std::optional<AchievementTier>& CurrentTarget() const { return currentTarget; }
 

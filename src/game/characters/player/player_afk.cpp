@@ -8,6 +8,7 @@
 #include "game/core/config/game_config.h"
 #include "game/ui/main_scene/achievement_panel.h"
 #include "game/ui/main_scene/map/map_panel.h"
+#include "game/ui/main_scene/collection/collection_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/ui_popup.h"
 
@@ -24,6 +25,8 @@ void PlayerAFK::OnStart()
     Scene::MainScene::UI::AchievementPanel::onAchievementPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
     Scene::MainScene::UI::MapPanel::onMapPanelOpened.Add(this, &PlayerAFK::StopIncrement);
     Scene::MainScene::UI::MapPanel::onMapPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
+    Scene::MainScene::UI::CollectionPanel::onCollectionPanelOpened.Add(this, &PlayerAFK::StopIncrement);
+    Scene::MainScene::UI::CollectionPanel::onCollectionPanelClosed.Add(this, &PlayerAFK::RestartIncrement);
 }
 
 void PlayerAFK::OnUpdate()

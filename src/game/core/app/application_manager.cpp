@@ -189,7 +189,21 @@ void ApplicationManager::SaveOnLeaving()
     m_gameDatas->SaveDatas();
 }
 
-void ApplicationManager::OnAdInitialized() { StartRoutine(CheckRewardedVideoCR()); }
+void ApplicationManager::OnAdInitialized()
+{
+    // The next video loads within a frame of the last one's end, too soon for the check to see: the ad buttons
+    // would keep the state that they read at its end.
+    RewardedVideo& video = Platform::Current().video;
+    video.onHidden.Add(this, &ApplicationManager::OnRewardedVideoSpent);
+    video.onDisplayFailed.Add(this, &ApplicationManager::OnRewardedVideoSpent);
+    StartRoutine(CheckRewardedVideoCR());
+}
+
+void ApplicationManager::OnRewardedVideoSpent()
+{
+    if (std::exchange(lastRewardedVideoAvailable, false))
+        onRewardedVideoAvailabilityChange.Raise(false);
+}
 
 Routine ApplicationManager::CheckRewardedVideoCR()
 {

@@ -103,6 +103,7 @@ private:
 
     Routine LoadSequenceCR();
     Routine CheckRewardedVideoCR();
+    void OnRewardedVideoSpent();
     void CheckAppLaunchTimes();
     void CheckAppFocusTimes();
     void SaveOnLeaving();

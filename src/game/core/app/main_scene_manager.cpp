@@ -68,12 +68,16 @@ bool MainSceneManager::ShowRewardedVideo(Callback<RewardedVideoEvent> callback, 
 
 void MainSceneManager::EndVideo(RewardedVideoEvent result)
 {
+    // A video that played ends twice, displayed and then hidden: only the first end counts, or the second would
+    // undo what the callback did, such as stopping the joystick again.
+    const auto callback = std::exchange(m_rewardedAdCallback, std::nullopt);
+    if (!callback)
+        return;
     GetUI().CloseProcessingPopup();
     InputControllers::InputManager::RestartJoystickInput();
     Time::SetScale(1);
     SoundManager::Instance()->PlayAllSounds();
-    if (const auto callback = std::exchange(m_rewardedAdCallback, std::nullopt))
-        (*callback)(result);
+    (*callback)(result);
 }
 
 void MainSceneManager::CloseActivePopup(bool force) { GetUI().CloseActivePopup(force); }

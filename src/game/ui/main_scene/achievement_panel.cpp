@@ -23,9 +23,11 @@ void AllowLootColumn(bool allowed)
 void AchievementPanel::OnCreate()
 {
     AUIPanel::OnCreate();
-    m_closeBtn->onClick.Add(this, [this] { UIManager().Back(); });
+    m_closeBtn->onClick.Add(this, &AchievementPanel::OnClickCloseBtn);
     SetupAchievements();
 }
+
+void AchievementPanel::OnClickCloseBtn() { UIManager().Back(); }
 
 void AchievementPanel::OnDisable()
 {

@@ -24,6 +24,7 @@ public:
 
     /// Shows the achievements of that world, and those of every world.
     void Init(int worldIndex);
+    void OnClickCloseBtn();
 
 private:
     using AchievementType = AchievementDisplayUI::AchievementType;

@@ -11,6 +11,7 @@
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/fights/boss/beat_boss_step.h"
+#include "game/activities/interactions/collection_interact_behaviour.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/objectives/objective_manager.h"
@@ -28,6 +29,7 @@
 #include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/collection/collection_panel.h"
 #include "game/ui/main_scene/interact_popup.h"
 #include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
@@ -132,6 +134,7 @@ void GamePanel::Subscribe()
     BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
     BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
     RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
+    CollectionInteractEvent::onCollectionInteract.Add(this, &GamePanel::OpenCollection);
 }
 
 void GamePanel::WireButtons()
@@ -303,6 +306,12 @@ void GamePanel::OnClickAchievementBtn()
 {
     UIManager().CloseActivePopup();
     UIManager().OpenPanel<AchievementPanel>(kOverGame).Init(ApplicationManager::Datas().currentWorldIndex());
+}
+
+void GamePanel::OpenCollection(std::span<const UnlockableContentInfo> tables)
+{
+    UIManager().CloseActivePopup(true);
+    UIManager().OpenPanel<CollectionPanel>().Init(tables);
 }
 
 void GamePanel::OnClickHomeBtn()

@@ -3,11 +3,13 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
+#include "game/core/config/unlockable_content.h"
 #include "game/ui/ui_panel.h"
 #include "game/world/currency/currency.h"
 #include "game/world/tasks/tool_type.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Quillo {
@@ -92,6 +94,7 @@ private:
     void OnChangeCity(const std::string& city, int gang);
     void OpenUpgradePopup(UpgradableElement& element);
     void HideUpgradePopup();
+    void OpenCollection(std::span<const UnlockableContentInfo> tables);
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
     /// A closable popup first hides as usual; anything else still open goes at once.
