@@ -2,6 +2,7 @@
 
 #include "content/characters/city_boss.h"
 #include "content/characters/street_people.h"
+#include "content/guidance/guidance.h"
 #include "content/scenery/outdoors.h"
 #include "content/screens/upgrade_popup.h"
 #include "content/tables/achievements.h"
@@ -22,6 +23,8 @@ GameAssets MakeGameAssets()
     assets.themes = {DaylightTheme()};
     assets.achievementSetInfo = LoadAchievements();
     assets.btnUpgradeTutoGO = PointingHand();
+    assets.objectiveManagerPrefab = ObjectiveManagerTemplate();
+    assets.tutorialManagerPrefab = TutorialManagerTemplate();
     assets.AIFighters = GangFighters();
     assets.AIFightersMats = GangOutfits();
     assets.bossPrefab = CityBoss();

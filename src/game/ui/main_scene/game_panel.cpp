@@ -12,7 +12,10 @@
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/activities/interactions/interact_behaviour.h"
+#include "game/activities/interactions/roll_me_interaction.h"
+#include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
+#include "game/activities/tutorial/tutorial_character.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -25,12 +28,14 @@
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
 #include "game/ui/main_scene/interact_popup.h"
+#include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
+#include "game/world/tiles/tile_callbacks_methods.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/upgrades/upgradable_element.h"
 
@@ -116,6 +121,10 @@ void GamePanel::Subscribe()
     BeatBossStep::setBeatBossStepAction.Add(this, &GamePanel::ShowBossGauge);
     BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
     BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
+    TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
+    TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
 }
 
 void GamePanel::WireButtons()
@@ -209,6 +218,16 @@ void GamePanel::HideUpgradePopup()
     UIManager().ClosePopup<UpgradePopup>();
     m_upgradePopupShowed = false;
 }
+
+ItemUnlockPopup& GamePanel::OpenRewardCard()
+{
+    UIManager().CloseActivePopup();
+    return UIManager().OpenPopup<ItemUnlockPopup>();
+}
+
+void GamePanel::OpenToolPopup(ToolType tool) { OpenRewardCard().Init(tool); }
+
+void GamePanel::OpenMoneyRewardPopup(uint64_t amount) { OpenRewardCard().Init(amount); }
 
 void GamePanel::UpdateAchievementNotification()
 {
