@@ -29,9 +29,9 @@ constexpr float kMarkerHeight = 2.75f;
 constexpr float kMarkerBob = 0.18f;
 constexpr Vec3 kDuelSpot{0, 0, -1.35f};
 constexpr float kDuelRadius = 1.2f;
-constexpr Vec3 kDuelCamera{3.6f, 3.3f, -6.4f};
-constexpr Vec3 kDuelLookAt{0, 1.1f, -0.7f};
-constexpr float kDuelFieldOfView = 36;
+constexpr Vec3 kDuelCamera{3, 5.2f, -6.6f};
+constexpr Vec3 kDuelLookAt{0, 0.3f, -0.7f};
+constexpr float kDuelFieldOfView = 55;
 
 constexpr std::array kBossIcons{"gang_rat", "gang_shark", "gang_spade", "gang_flamingo"};
 constexpr size_t kBossCount = kBossIcons.size();

@@ -15,7 +15,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kRideHeight = 0.15f;  ///< Units over the carrier's feet.
-constexpr float kReach = 1.75f;       ///< Units from the carrier to the chevron.
+constexpr float kReach = 1.9f;        ///< Units from the carrier to the chevron.
 constexpr float kMarkerHeight = 2.9f;
 constexpr float kMarkerBob = 0.25f;
 
@@ -24,8 +24,8 @@ MeshRef ChevronMesh()
 {
     const Outline chevron{{0, 0.95f}, {0.85f, 0}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}, {-0.85f, 0}};
     Model arrow;
-    arrow.Prism(chevron, 0.08f, kInk).Scale(1.2f, 1, 1.2f).At(0, 0, -0.1f);
-    arrow.Prism(chevron, 0.14f, kGold).At(0, 0.03f, 0).Glow(0.55f);
+    arrow.Prism(chevron, 0.08f, kInk).Scale(1.5f, 1, 1.5f).At(0, 0, -0.12f);
+    arrow.Prism(chevron, 0.14f, kGold).Scale(1.25f, 1, 1.25f).At(0, 0.03f, 0).Glow(0.55f);
     return MakeMesh(arrow.Build());
 }
 

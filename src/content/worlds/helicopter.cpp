@@ -58,7 +58,7 @@ MeshRef RotorMesh()
 {
     Model rotor;
     rotor.Cylinder(0.2f, 0.14f, kIron, 10);
-    rotor.Box({4.6f, 0.05f, 0.26f}, kRubber).At(0, 0.05f, 0).Ring(2);
+    rotor.Box({2.2f, 0.05f, 0.26f}, kRubber).At(1.2f, 0.05f, 0).Ring(4);
     rotor.Box({0.3f, 0.06f, 0.27f}, kDanger).At(2.15f, 0.06f, 0).Ring(4);
     return MakeMesh(rotor.Build());
 }

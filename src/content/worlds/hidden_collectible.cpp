@@ -32,7 +32,6 @@ void BuildHiddenCollectible(const FeatureSite& site)
     point.m_collectible = {.type = HiddenCollectible::Type::Achievement,
                            .collectibleType = site.line.Enum<CollectibleType>(0),
                            .index = site.line.Integer(1)};
-    point.displayOnMinimap = false;
 
     Object& model = root.AddChild("Model", {0, kHoverHeight, 0});
     model.Add<Hover>();

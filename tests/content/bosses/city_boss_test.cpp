@@ -5,6 +5,7 @@
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/ui/displays/speech_bubble.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
@@ -74,6 +75,20 @@ TEST_F(CityBosses, OnlyTheBossWhoseChallengeIsAcceptedFightsAndHisMarkerGoes)
     EXPECT_FALSE(brokelin.m_markerCanvas->IsActiveSelf());
     EXPECT_FALSE(newVork.m_bossFightManager->FightHasStarted());
     EXPECT_TRUE(newVork.m_markerCanvas->IsActiveSelf());
+}
+
+TEST_F(CityBosses, ABossMadeWithoutABubbleTakesOneWhenTheFightFirstSpeaks)
+{
+    Start("--unlock 0 --set idleArcade.requiredNbrOfTilesUnlockBeforeSpawningAis=1000");
+    CityBossInteractBehavior& boss = ApplicationManager::Assets().bossPrefab.Instantiate(
+        nullptr, [](CityBossInteractBehavior& made) { made.m_useBubble = false; });
+    boss.SetWorldAndCityIndex(0, 0);
+    Frames(1);
+    EXPECT_FALSE(boss.m_interactBubble);
+    boss.InteractEvent()->InteractBehaviour();
+    RunFor(0.5);
+    ASSERT_TRUE(boss.m_interactBubble);
+    EXPECT_EQ(boss.m_interactBubble->GetText(), "Get him, boys!");
 }
 
 TEST_F(CityBosses, ABossWhoIsGoneIsNoLongerHisTilesInteraction)

@@ -106,10 +106,19 @@ TEST_F(GuidanceArrows, TheTileArrowBouncesOverTheTileWithAnArrowAimedAtItUntilIt
     objective.tilePosition = {0, 0};
     indicator.SetupArrowIndicatorCoords(objective);
     EXPECT_NE(indicator.GetTransform().Position(), TilemapUtilities::TilePosToWorldPos({0, 0}));
-    EXPECT_EQ(Manager().Current3DIndicatorArrows().size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(Manager().Current3DIndicatorArrows(),
+                                    [&](const auto& arrow) { return arrow->Target() == &indicator.GetTransform(); }),
+              1);
 
     indicator.ResetArrowIndicator();
     EXPECT_EQ(Manager().GetArrow(ArrowType::AROUND_PLAYER, &indicator.GetTransform()), nullptr);
+
+    // An indicator that goes takes its arrow with it.
+    indicator.SetupArrowIndicatorCoords(objective);
+    const size_t arrows = Manager().Current3DIndicatorArrows().size();
+    indicator.GetObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(Manager().Current3DIndicatorArrows().size(), arrows - 1);
 }
 
 }  // namespace

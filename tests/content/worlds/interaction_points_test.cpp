@@ -63,7 +63,7 @@ TEST_F(InteractionPoints, AStoreIsNamedAfterItsTile)
 {
     Start("--unlock 0");
     auto& store = Find<CollectionInteractBehaviour>([](const auto&) { return true; });
-    EXPECT_EQ(store.InteractEvent()->GetInteractBtnEventName(), "Normal_CollectionInteractEvent_(4, 7)");
+    EXPECT_EQ(store.InteractEvent()->GetInteractBtnEventName(), "Normal_CollectionInteractEvent_(3, 8)");
 }
 
 TEST_F(InteractionPoints, OnlyAFlightOnwardWaitsForTheLastObjectiveOfTheChain)

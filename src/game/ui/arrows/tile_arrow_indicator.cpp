@@ -5,6 +5,7 @@
 #include "game/activities/objectives/objective_info.h"
 #include "game/activities/tutorial/tutorial_chapter.h"
 #include "game/core/app/game_manager.h"
+#include "game/ui/arrows/indicator_arrow_3d.h"
 #include "game/ui/arrows/indicator_arrow_manager.h"
 #include "game/ui/displays/transform_tween_anim.h"
 #include "game/world/tiles/tilemap.h"
@@ -49,6 +50,12 @@ void TileArrowIndicator::OnCreate()
         m_transformTweenAnim->Show(false, true);
 }
 
+void TileArrowIndicator::OnDestroy()
+{
+    m_arrowUpTween.Kill();
+    DestroyAroundArrow();
+}
+
 void TileArrowIndicator::SetupArrowIndicatorCoords(const TutorialChapter& chapter)
 {
     DestroyAroundArrow();
@@ -89,13 +96,17 @@ void TileArrowIndicator::PointAt(Vec3 spot, bool instantShow)
     if (m_transformTweenAnim)
         m_transformTweenAnim->Show(true, instantShow);
     if (IndicatorArrowManager* arrows = IndicatorArrowManager::Instance().Get())
-        arrows->CreateArrow(ArrowType::AROUND_PLAYER, &GetTransform(), false);
+        m_aroundArrow = arrows->CreateArrow(ArrowType::AROUND_PLAYER, &GetTransform(), false);
 }
 
 void TileArrowIndicator::DestroyAroundArrow()
 {
-    if (IndicatorArrowManager* arrows = IndicatorArrowManager::Instance().Get())
-        arrows->DestroyArrowWithTransform(ArrowType::AROUND_PLAYER, &GetTransform());
+    IndicatorArrowManager* arrows = IndicatorArrowManager::Instance().Get();
+    if (!arrows)
+        return;
+    arrows->DestroyArrowWithTransform(ArrowType::AROUND_PLAYER, &GetTransform());
+    if (m_aroundArrow)
+        arrows->DestroyArrow(*m_aroundArrow);
 }
 
 }  // namespace Quillo

@@ -8,6 +8,7 @@ namespace Quillo {
 
 struct ObjectiveInfo;
 struct TutorialChapter;
+class IndicatorArrow3D;
 class TransformTweenAnim;
 
 /// A big arrow that bounces over the spot of the current tutorial chapter or objective, with an arrow around the
@@ -27,12 +28,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { m_arrowUpTween.Kill(); }
+    void OnDestroy() override;
 
     void PointAt(Vec3 spot, bool instantShow);
     void DestroyAroundArrow();
 
     Tween m_arrowUpTween;
+    Handle<IndicatorArrow3D> m_aroundArrow;  ///< Aimed at it; it goes with the indicator.
 };
 
 }  // namespace Quillo

@@ -87,8 +87,8 @@ void BossFightManager::HideBubble()
     if (!cityBoss)
         return;
     cityBoss->SetUseBubble(false);
-    if (SpeechBubble* bubble = cityBoss->Bubble())
-        bubble->Hide();
+    if (cityBoss->m_interactBubble)
+        cityBoss->m_interactBubble->Hide();
 }
 
 Routine BossFightManager::GiveUpCR()
