@@ -110,11 +110,18 @@ UI::PushButton& AddIconButton(Object& parent, std::string name, Color color, std
     return button;
 }
 
-UI::PushButton& AddVideoButton(Object& parent, std::string name, std::string_view text, const Spot& spot)
+UI::PushButton& AddVideoButton(Object& parent, std::string name, std::string_view text, const Spot& spot,
+                               std::string_view picture)
 {
     UI::PushButton& button = AddButton(parent, std::move(name), kGold, text, spot, "video");
-    // The play icon is part of the look, not the picture that a screen sets.
+    // The play icon is part of the look, not the picture that a screen sets; that one comes after the text.
     button.m_icons.clear();
+    if (!picture.empty()) {
+        Label& label = *button.m_textMeshs.front();
+        const float iconSize = std::min(HeightOf(button), 180.0f) * 0.66f;
+        label.m_maxFittedWidth -= iconSize;
+        AddButtonIcon(button, *label.GetObject().Parent(), picture, Centered(Vec2(iconSize)));
+    }
     button.m_btnType = UI::PushButton::BtnType::Claim;
     button.m_isShining = true;
     button.m_reviewModeText = AddText(button.m_animationTransform->GetObject(), "Watch an ad",

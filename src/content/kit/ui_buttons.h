@@ -17,8 +17,10 @@ Object& FaceOf(const UI::PushButton& button);
 UI::PushButton& AddButton(Object& parent, std::string name, Color color, std::string_view text, const Spot& spot,
                           std::string_view icon = {});
 UI::PushButton& AddIconButton(Object& parent, std::string name, Color color, std::string_view icon, const Spot& spot);
-/// Gold and shining, with the play icon; pressable only while a video is ready.
-UI::PushButton& AddVideoButton(Object& parent, std::string name, std::string_view text, const Spot& spot);
+/// Gold and shining, with the play icon; pressable only while a video is ready. A picture, if it names one, follows
+/// the text: what the video pays for.
+UI::PushButton& AddVideoButton(Object& parent, std::string name, std::string_view text, const Spot& spot,
+                               std::string_view picture = {});
 /// Red and round, over the top right corner of its parent unless told otherwise.
 UI::PushButton& AddCloseButton(Object& parent, std::string name = "CloseBtn",
                                const Spot& spot = Astride(Anchor::kTopRight, {-30, -30}, Vec2(kTouchSize)));

@@ -21,7 +21,7 @@ void AddButtons(InteractPopup& popup, Object& root)
     // The icon names only keep a place on the face: the event's own icon takes it.
     popup.m_normalBtn = Ui::AddButton(buttons, "InteractBtn", Ui::kGreen, "GO!", spot, "cash");
     popup.m_fakeRvBtn = Ui::AddButton(buttons, "InteractFreeBtn", Ui::kGreen, "FREE", spot, "gift");
-    popup.m_rewardedBtn = Ui::AddVideoButton(buttons, "InteractVideoBtn", "GET IT", spot);
+    popup.m_rewardedBtn = Ui::AddVideoButton(buttons, "InteractVideoBtn", "GET IT", spot, "cash");
     popup.m_closeButton = Ui::AddCloseButton(buttons, "InteractCloseBtn");
     popup.m_blockClickGO = Ui::AddBlocker(buttons);
 }

@@ -1,3 +1,5 @@
+#include "content/kit/ui.h"
+#include "engine/canvas/image.h"
 #include "engine/physics/collider.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/interactions/interact_ui.h"
@@ -342,6 +344,40 @@ TEST_F(InteractPopupTest, ThePopupClosesWhenTheZoneOfItsEventIsDestroyed)
     Do("wait 0.5");
     EXPECT_FALSE(PopupShows());
     EXPECT_EQ(event->Owner(), nullptr);
+}
+
+TEST_F(InteractPopupTest, TheCancelButtonAnswersOnlyOnceItsMaskHasFilledAfterEachShowing)
+{
+    Object& root = Object::Build("Cancel", nullptr, [](Object& node) {
+        auto& cancel = node.Add<InteractCancelBtn>();
+        cancel.m_pushButton =
+            &Content::Ui::AddButton(node, "CancelBtn", Content::Ui::kRed, "NO", Content::Ui::Filling());
+        cancel.m_cancelMaskImg = Content::Ui::AddGauge(node, "Mask", Content::Ui::kBlue, Content::Ui::Filling());
+    });
+    auto& cancel = root.Get<InteractCancelBtn>();
+    int clicks = 0;
+    cancel.onClick.Add(this, [&] { ++clicks; });
+    const auto answers = [&] { return cancel.m_pushButton->IsInteractable(); };
+
+    RunFor(1.2);
+    EXPECT_FALSE(answers());
+    EXPECT_NEAR(cancel.m_cancelMaskImg->m_fill, 1.2f / InteractCancelBtn::kPreparationDuration, 0.02f);
+    RunFor(0.2);
+    EXPECT_TRUE(answers());
+    cancel.m_pushButton->onClick.Raise();
+    EXPECT_EQ(clicks, 1);
+
+    // Hidden before it has filled, it stays shut until it is shown again, and then fills from nothing.
+    root.SetActive(false);
+    root.SetActive(true);
+    RunFor(0.5);
+    root.SetActive(false);
+    RunFor(2);
+    EXPECT_FALSE(answers());
+    root.SetActive(true);
+    EXPECT_EQ(cancel.m_cancelMaskImg->m_fill, 0);
+    RunFor(1.4);
+    EXPECT_TRUE(answers());
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ TEST_F(Dealers, TheBuyerCountsThisWorldsLootAtItsPriceAndDoublesItUnderAMoneyBuf
     EXPECT_EQ(Held(Type::Wallet) + Held(Type::Can), 0u);
     EXPECT_EQ(Held(Type::Burger), 7u);
     EXPECT_EQ(buyer.Sum(), 0u);
+
+    // A hoard worth more than an amount can hold is worth the most it can.
+    Hold(Type::Wallet, UINT64_MAX / 2);
+    Hold(Type::Can, UINT64_MAX / 2);
+    EXPECT_EQ(buyer.ComputeCurrencyToGive(), UINT64_MAX);
+    EXPECT_EQ(buyer.Sum(), UINT64_MAX);
 }
 
 TEST_F(Dealers, TheBuyerOfAPlayerWithCashAloneShowsNothingToGainAndStaysShut)
