@@ -2,8 +2,8 @@
 
 #include "content/kit/ui_frames.h"
 #include "game/ui/main_scene/achievement_panel.h"
-#include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/collection/collection_panel.h"
+#include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 
 namespace Quillo::Content {

@@ -7,8 +7,8 @@
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/ui/main_scene/achievement_panel.h"
-#include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/collection/collection_panel.h"
+#include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/ui_popup.h"
 

@@ -11,6 +11,7 @@
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/fights/boss/beat_boss_step.h"
+#include "game/activities/interactions/collectible_interact_behavior.h"
 #include "game/activities/interactions/collection_interact_behaviour.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/interactions/roll_me_interaction.h"
@@ -134,6 +135,7 @@ void GamePanel::Subscribe()
     BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
     BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
     RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
+    CollectibleInteractEvent::onCollectibleInteract.Add(this, &GamePanel::OnCollectibleInteract);
     CollectionInteractEvent::onCollectionInteract.Add(this, &GamePanel::OpenCollection);
 }
 
@@ -281,6 +283,13 @@ ItemUnlockPopup& GamePanel::OpenRewardCard()
 void GamePanel::OpenToolPopup(ToolType tool) { OpenRewardCard().Init(tool); }
 
 void GamePanel::OpenMoneyRewardPopup(uint64_t amount) { OpenRewardCard().Init(amount); }
+
+void GamePanel::OnCollectibleInteract(const HiddenCollectible& collectible)
+{
+    // Only the collection pieces have a card; the other kinds are picked up without one.
+    if (collectible.type == HiddenCollectible::Type::Achievement)
+        OpenRewardCard().Init(collectible.collectibleType);
+}
 
 void GamePanel::UpdateAchievementNotification()
 {

@@ -16,6 +16,7 @@ namespace Quillo {
 class CanvasGroup;
 class IAdEvent;
 class IInteractEvent;
+struct HiddenCollectible;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -108,6 +109,7 @@ private:
     ItemUnlockPopup& OpenRewardCard();
     void OpenToolPopup(ToolType tool);
     void OpenMoneyRewardPopup(uint64_t amount);
+    void OnCollectibleInteract(const HiddenCollectible& collectible);
 
     void OnClickMapBtn();
     void OnClickSettingsBtn();
