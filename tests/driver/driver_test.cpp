@@ -177,6 +177,16 @@ TEST_F(DriverTest, ExpectationsHoldAndFailAsTheySay)
         EXPECT_THROW(driver.Do(fmt::format("expect last {}", fails)), CommandError) << fails;
 }
 
+TEST_F(DriverTest, AWalkToARememberedPlaceTakesOnlyAPosition)
+{
+    EXPECT_TRUE(Play(R"(echo {"n":3,"flat":[1,2],"words":["a","b","c"]})"
+                     "\nremember n last /n\nremember flat last /flat\nremember words last /words\n"
+                     "fails \"nothing is remembered as $place\" walk $place\n"
+                     "fails \"$n is not a position\" walk $n\nfails \"$flat is not a position\" walk $flat\n"
+                     "fails \"$words is not a position\" walk $words\n"))
+        << m_answers;
+}
+
 TEST_F(DriverTest, UntilStopsAsSoonAsItsExpectationHoldsOrAtItsLimit)
 {
     EXPECT_TRUE(Play("until 60 status /utc >= 1005\nexpect status /utc 1005\n"
