@@ -1,5 +1,6 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/offers/ad_event.h"
 #include "game/activities/offers/world_ad_behaviour.h"
 #include "game/characters/combat/character_health.h"
@@ -58,6 +59,9 @@ Json DescribeOffer(AWorldAdBehaviour& offer)
     return {{"amount", event ? event->GetAdCurrencyValue().amount : 0}};
 }
 
+/// The prize wheel, with the prize of its last spin.
+Json DescribeWheel(RollMeInteractBehaviour& wheel) { return {{"prize", wheel.RewardValue()}}; }
+
 Json DescribeWorker(WorkerCharacter& worker)
 {
     return {{"currency", NameOf(worker.workerCurrency())}, {"level", worker.level}};
@@ -83,6 +87,7 @@ const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
 const PlaceKind<AWorldAdBehaviour> kOffers("offer", DescribeOffer);
+const PlaceKind<RollMeInteractBehaviour> kWheels("wheel", DescribeWheel);
 const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
 const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);
