@@ -59,8 +59,11 @@ SpeechBubble* CityBossInteractBehavior::Bubble()
 {
     if (!m_interactBubble) {
         m_interactBubble = SpeechBubblePool::Take();
-        if (m_interactBubble)
+        // Hidden, as one taken when he is set up: his bubble zone shows it.
+        if (m_interactBubble) {
             m_interactBubble->Init(m_speechTransform ? m_speechTransform.Get() : &GetTransform());
+            m_interactBubble->Hide(true);
+        }
     }
     return m_interactBubble.Get();
 }
