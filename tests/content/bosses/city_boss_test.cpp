@@ -63,6 +63,16 @@ TEST_F(CityBosses, EachCityShowsItsOwnBossAndAnUnknownOneKeepsNoModelAndItsIcons
     Frames(1);
     EXPECT_TRUE(stray.m_bosses.empty());
     EXPECT_TRUE(SameIcon(stray.sprite, Icons::Get("crown")));
+
+    // A known city whose boss was authored without its icon keeps the authored one, and says so.
+    CityBossInteractBehavior& bare = ApplicationManager::Assets().bossPrefab.Instantiate(
+        nullptr, [](CityBossInteractBehavior& made) { made.m_bossesSprites.resize(1); });
+    Do("expect-error lacks his model or his icons");
+    bare.SetWorldAndCityIndex(1, 1);
+    Frames(1);
+    EXPECT_EQ(bare.m_bosses.size(), 1u);
+    EXPECT_TRUE(SameIcon(bare.sprite, Icons::Get("crown")));
+    EXPECT_TRUE(SameIcon(bare.m_outlineSprite, Icons::Outline("gang_flamingo")));
 }
 
 TEST_F(CityBosses, OnlyTheBossWhoseChallengeIsAcceptedFightsAndHisMarkerGoes)
