@@ -6,6 +6,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/ui/displays/speech_bubble.h"
+#include "game/ui/displays/transform_tween_anim.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
 #include "support/game_test.h"
@@ -62,6 +63,16 @@ TEST_F(CityBosses, EachCityShowsItsOwnBossAndAnUnknownOneKeepsNoModelAndItsIcons
     Frames(1);
     EXPECT_TRUE(stray.m_bosses.empty());
     EXPECT_TRUE(SameIcon(stray.sprite, Icons::Get("crown")));
+
+    // A known city whose boss was authored without its icon keeps the authored one, and says so.
+    CityBossInteractBehavior& bare = ApplicationManager::Assets().bossPrefab.Instantiate(
+        nullptr, [](CityBossInteractBehavior& made) { made.m_bossesSprites.resize(1); });
+    Do("expect-error lacks his model or his icons");
+    bare.SetWorldAndCityIndex(1, 1);
+    Frames(1);
+    EXPECT_EQ(bare.m_bosses.size(), 1u);
+    EXPECT_TRUE(SameIcon(bare.sprite, Icons::Get("crown")));
+    EXPECT_TRUE(SameIcon(bare.m_outlineSprite, Icons::Outline("gang_flamingo")));
 }
 
 TEST_F(CityBosses, OnlyTheBossWhoseChallengeIsAcceptedFightsAndHisMarkerGoes)
@@ -77,7 +88,7 @@ TEST_F(CityBosses, OnlyTheBossWhoseChallengeIsAcceptedFightsAndHisMarkerGoes)
     EXPECT_TRUE(newVork.m_markerCanvas->IsActiveSelf());
 }
 
-TEST_F(CityBosses, ABossMadeWithoutABubbleTakesOneWhenTheFightFirstSpeaks)
+TEST_F(CityBosses, ABossMadeWithoutABubbleTakesOneWhenTheFightFirstSpeaksWhichShowsWhenThePlayerIsNear)
 {
     Start("--unlock 0 --set idleArcade.requiredNbrOfTilesUnlockBeforeSpawningAis=1000");
     CityBossInteractBehavior& boss = ApplicationManager::Assets().bossPrefab.Instantiate(
@@ -88,6 +99,12 @@ TEST_F(CityBosses, ABossMadeWithoutABubbleTakesOneWhenTheFightFirstSpeaks)
     boss.InteractEvent()->InteractBehaviour();
     RunFor(0.5);
     ASSERT_TRUE(boss.m_interactBubble);
+    EXPECT_EQ(boss.m_interactBubble->GetText(), "Get him, boys!");
+    // A step's line is typed, and the bubble zone shows it; the fight has started, so the taunt is not typed over it.
+    EXPECT_FALSE(boss.m_interactBubble->m_transformTweenAnim->Shown());
+    boss.ShowBubble();
+    RunFor(0.5);
+    EXPECT_TRUE(boss.m_interactBubble->m_transformTweenAnim->Shown());
     EXPECT_EQ(boss.m_interactBubble->GetText(), "Get him, boys!");
 }
 

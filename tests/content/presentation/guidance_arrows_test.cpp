@@ -62,8 +62,10 @@ TEST_F(GuidanceArrows, OffScreenTheArrowPointsTheWayAndOnScreenAMarkerDropsOverT
     EXPECT_TRUE(IsNear(arrow.GetTransform().Forward(), Normalized(Vec3(1, 0, 1)), 0.02f));
     EXPECT_TRUE(IsNear(arrow.GetTransform().Position(), PlayerAt(), 0.3f));
 
+    // Near by, it points the player's way, level with him, though it rides a little above his feet.
     target.SetPosition(PlayerAt() + Vec3(1, 0, 1));
     Frames(2);
+    EXPECT_TRUE(IsNear(arrow.GetTransform().Forward(), Normalized(Vec3(1, 0, 1)), 0.02f));
     EXPECT_FALSE(arrow.Showed());
     ASSERT_TRUE(arrow.m_arrowInFOV);
     EXPECT_EQ(arrow.m_arrowInFOV->Parent(), nullptr);

@@ -59,8 +59,11 @@ SpeechBubble* CityBossInteractBehavior::Bubble()
 {
     if (!m_interactBubble) {
         m_interactBubble = SpeechBubblePool::Take();
-        if (m_interactBubble)
+        // Hidden, as one taken when he is set up: his bubble zone shows it.
+        if (m_interactBubble) {
             m_interactBubble->Init(m_speechTransform ? m_speechTransform.Get() : &GetTransform());
+            m_interactBubble->Hide(true);
+        }
     }
     return m_interactBubble.Get();
 }
@@ -70,8 +73,9 @@ void CityBossInteractBehavior::SetWorldAndCityIndex(int wrldIndex, int ctyIndex)
     worldIndex = wrldIndex;
     cityIndex = ctyIndex;
     const int shown = ModelIndexOf(wrldIndex, ctyIndex);
-    if (shown >= 0 && !HasIndex(m_bosses, shown))
-        Log::Error("The boss of world {} city {} has no model", wrldIndex, ctyIndex);
+    if (shown >= 0 &&
+        !(HasIndex(m_bosses, shown) && HasIndex(m_bossesSprites, shown) && HasIndex(m_bossesSpriteOutlines, shown)))
+        Log::Error("The boss of world {} city {} lacks his model or his icons", wrldIndex, ctyIndex);
     if (const Sprite* icon = shown >= 0 ? TryAt(m_bossesSprites, shown) : nullptr)
         sprite = *icon;
     if (const Sprite* outline = shown >= 0 ? TryAt(m_bossesSpriteOutlines, shown) : nullptr)

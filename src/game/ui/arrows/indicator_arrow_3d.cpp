@@ -4,6 +4,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/characters/player/player_character.h"
+#include "game/core/app/game_manager.h"
 #include "game/ui/arrows/indicator_arrow_manager.h"
 #include "game/ui/displays/transform_tween_anim.h"
 
@@ -67,8 +69,11 @@ void IndicatorArrow3D::OnLateUpdate()
 
 void IndicatorArrow3D::PointAtTarget()
 {
-    // Right on the target there is no way to point: the arrow keeps its heading.
-    const Vec3 way = Normalized(m_targetTransform->Position() - GetTransform().Position());
+    // The way is the player's, whatever height the arrow rides at; right on the target there is none, and the arrow
+    // keeps its heading.
+    const Handle<PlayerCharacter> player = GameManager::Player();
+    const Vec3 from = player ? player->GetTransform().Position() : GetTransform().Position();
+    const Vec3 way = Normalized(m_targetTransform->Position() - from);
     if (way != Vec3())
         GetTransform().SetForward(way);
 }

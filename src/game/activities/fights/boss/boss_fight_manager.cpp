@@ -75,11 +75,10 @@ void BossFightManager::ShowPhrase(const BossFightStep& step)
     }
     if (!cityBoss)
         return;
+    // Typed only: the bubble shows while the player is near the boss.
     cityBoss->SetUseBubble(true);
-    if (SpeechBubble* bubble = cityBoss->Bubble()) {
+    if (SpeechBubble* bubble = cityBoss->Bubble())
         bubble->SetText("", step.bossPhrase, kPhraseTypeTime, 0);
-        bubble->Show();
-    }
 }
 
 void BossFightManager::HideBubble()
