@@ -12,6 +12,7 @@
 #include "content/trade/trade_displays.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/choices/choice_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -40,6 +41,7 @@ void AddManagers(Object& root)
     AddManager<TouchManager>(root);
     AddManager<LocalNotificationManager>(root);
     AddManager<BuffManager>(root);
+    AddManager<ChoiceManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
 }
 

@@ -8,8 +8,9 @@
 
 namespace Quillo::Content {
 
-/// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the traders,
-/// the crowd, and each rival gang's fighters and boss.
+/// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the guide who
+/// shows a new player round, the traders, the people of the stands and street scenes, the crowd, and each rival
+/// gang's fighters and boss.
 struct Cast {
     struct Gang {
         std::string name;  ///< As in assets/data/gangs.json.
@@ -20,6 +21,12 @@ struct Cast {
     Figure cop;
     Figure guard;
     Figure worker;
+    Figure guide;
+    // Who waits at the stands and the street scenes.
+    Figure thug;      ///< Held by a cop.
+    Figure homeless;  ///< Begs with his bottle.
+    Figure barista;   ///< Serves at the coffee stand.
+    Figure host;      ///< Spins the prize wheel.
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;

@@ -2,6 +2,7 @@
 
 #include "content/effects/stock_effects.h"
 #include "content/kit/ui.h"
+#include "content/screens/objective_cards.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/ui/main_scene/buff_display.h"
@@ -153,6 +154,7 @@ GamePanel& AddGamePanel(Object& layer)
     AddButtons(panel, container);
     panel.m_cityTransition = AddCityBanner(container);
     AddBossGauge(panel, container);
+    AddObjectiveCards(container);
     return panel;
 }
 

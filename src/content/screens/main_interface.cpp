@@ -3,10 +3,13 @@
 #include "content/kit/ui.h"
 #include "content/screens/ad_popup.h"
 #include "content/screens/game_panel.h"
+#include "content/screens/interact_popup.h"
+#include "content/screens/item_unlock_popup.h"
 #include "content/screens/overlay_panels.h"
 #include "content/screens/sort_order.h"
 #include "content/screens/top_bar.h"
 #include "content/screens/upgrade_popup.h"
+#include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/processing_popup.h"
 
 namespace Quillo::Content {
@@ -41,7 +44,9 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_popUpCanvasGroup = Ui::AddLayer(canvas, "Popups");
     Object& popups = ui.m_popUpCanvasGroup->GetObject();
     ui.m_popups.emplace_back(AddUpgradePopup(popups));
+    ui.m_popups.emplace_back(AddInteractPopup(popups));
     ui.m_popups.emplace_back(AddAdPopup(popups));
+    ui.m_popups.emplace_back(AddItemUnlockPopup(popups));
 
     ui.m_fpsLabel = AddFrameCounter(canvas);
     ui.m_processingPopup = Ui::AddProcessingOverlay(canvas);

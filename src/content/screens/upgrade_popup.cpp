@@ -1,6 +1,7 @@
 #include "content/screens/upgrade_popup.h"
 
 #include "content/kit/ui.h"
+#include "content/screens/fading_popup.h"
 
 namespace Quillo::Content {
 
@@ -50,11 +51,8 @@ void AddLevels(UpgradePopup& popup, Object& body)
 
 UpgradePopup& AddUpgradePopup(Object& layer)
 {
-    Object& root = Ui::AddNode(layer, "UpgradePopup");
-    auto& popup = root.Add<UpgradePopup>();
-    popup.m_canvasGroup = root.Add<CanvasGroup>();
-    popup.m_canvasGroup->m_alpha = 0;
-    popup.m_showDuration = popup.m_hideDuration = 0.25f;
+    auto& popup = AddFadingPopup<UpgradePopup>(layer, "UpgradePopup", 0.25f);
+    Object& root = popup.GetObject();
 
     const Ui::Spot sheet = Ui::Pinned(Anchor::kBottom, {0, Ui::kSafeBottom}, kSheetSize);
     const Ui::Dialog dialog = Ui::AddDialog(root, "", Ui::kPurple, sheet);

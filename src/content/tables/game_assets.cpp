@@ -1,6 +1,7 @@
 #include "content/tables/game_assets.h"
 
 #include "content/characters/street_people.h"
+#include "content/guidance/guidance.h"
 #include "content/scenery/outdoors.h"
 #include "content/screens/upgrade_popup.h"
 #include "content/tables/achievements.h"
@@ -21,6 +22,8 @@ GameAssets MakeGameAssets()
     assets.themes = {DaylightTheme()};
     assets.achievementSetInfo = LoadAchievements();
     assets.btnUpgradeTutoGO = PointingHand();
+    assets.objectiveManagerPrefab = ObjectiveManagerTemplate();
+    assets.tutorialManagerPrefab = TutorialManagerTemplate();
     assets.AIFighters = GangFighters();
     assets.AIFightersMats = GangOutfits();
     return assets;

@@ -1,5 +1,7 @@
 #include "game/activities/buffs/buff_manager.h"
 
+#include "game/activities/interactions/coffee_interaction.h"
+#include "game/activities/interactions/task_speed_interaction.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/save/game_datas.h"
 
@@ -37,7 +39,12 @@ void BuffManager::AddBuff(BuffType buffType, float duration, float totalDuration
     }
 }
 
-void BuffManager::OnStart() { GameDatas::WhenInitialized({this, &BuffManager::Init}); }
+void BuffManager::OnStart()
+{
+    CoffeeInteractEvent::onCoffeeDrink.Add(this, &BuffManager::AddBuff);
+    TaskSpeedInteractEvent::onTaskSpeedInteract.Add(this, &BuffManager::AddBuff);
+    GameDatas::WhenInitialized({this, &BuffManager::Init});
+}
 
 void BuffManager::OnUpdate()
 {

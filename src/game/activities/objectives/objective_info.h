@@ -6,6 +6,10 @@
 #include "game/world/currency/currency.h"
 #include "game/world/tasks/tool_type.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Quillo {
 
 struct ObjectiveReward {
@@ -75,6 +79,16 @@ struct ObjectiveInfo {
 
     bool useReward = true;
     std::optional<ObjectiveReward> reward;
+
+    /// The target: the amount to collect or hit, else 1.
+    uint64_t GetMaxProgress() const;
+    /// What the game state already grants at the set-up.
+    uint64_t GetObjectiveBaseProgress() const;
+    /// Empty for a type that there is not.
+    std::string GetDesc() const;
+    /// Empty, with an error, for a type that there is not; and empty where the tables have nothing.
+    Sprite GetSprite() const;
+    Sprite GetOutlineSprite() const;
 };
 
 constexpr const auto& NamesOf(ObjectiveReward::Type) { return ObjectiveReward::kTypeNames; }

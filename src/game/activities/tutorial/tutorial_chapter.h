@@ -9,6 +9,8 @@
 namespace Quillo {
 
 enum class AnimationTiming { OnStart, OnEnd };
+inline constexpr std::array<std::string_view, 2> kAnimationTimingNames{"OnStart", "OnEnd"};
+constexpr const auto& NamesOf(AnimationTiming) { return kAnimationTimingNames; }
 
 /// One thing that the guide does. Times are seconds, rotations Euler angles.
 struct TutorialStep {

@@ -3,6 +3,8 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "game/activities/objectives/objective_manager.h"
+#include "game/activities/tutorial/tutorial_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -134,11 +136,18 @@ void GameManager::InitTutorial()
 {
     const GameConfig& config = ApplicationManager::Config();
     GameDatas& datas = ApplicationManager::Datas();
+    const GameAssets& assets = ApplicationManager::Assets();
     if (config.idleArcade.useObjectiveSystem) {
         datas.haveCompleteTutorial.Set(true);
-        datas.SetTutorialChapterIndex(int(ApplicationManager::Assets().tutorialChapterList.size()));
+        datas.SetTutorialChapterIndex(int(assets.tutorialChapterList.size()));
+        if (datas.currentWorldIndex() == 0 && m_currentLevel)
+            assets.objectiveManagerPrefab.Instantiate(&m_currentLevel->GetTransform()).SetupNewObjective();
     } else if (!config.game.useTutorial) {
         datas.haveCompleteTutorial.Set(true);
+    } else if (!datas.haveCompleteTutorial() && m_currentLevel) {
+        TutorialManager& tutorial = assets.tutorialManagerPrefab.Instantiate(&m_currentLevel->GetTransform());
+        tutorial.SetupTutorialChapter();
+        tutorial.SetupTutorialStep();
     }
 }
 

@@ -10,7 +10,11 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/interactions/interact_behaviour.h"
+#include "game/activities/interactions/roll_me_interaction.h"
+#include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/catch_offers.h"
+#include "game/activities/tutorial/tutorial_character.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -22,12 +26,15 @@
 #include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
 #include "game/ui/main_scene/city_transition_banner.h"
+#include "game/ui/main_scene/interact_popup.h"
+#include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
+#include "game/world/tiles/tile_callbacks_methods.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/upgrades/upgradable_element.h"
 
@@ -106,8 +113,14 @@ void GamePanel::Subscribe()
     UpgradableElement::onPopupShouldShow.Add(this, &GamePanel::OpenUpgradePopup);
     PlayerCharacter::onPlayerCaughtByCop.Add(this, &GamePanel::OnPlayerCaughtByCop);
     PlayerHealth::onDeath.Add(this, &GamePanel::OnPlayerDeath);
+    AInteractBehaviour::onInteractEventTriggered.Add(this, &GamePanel::ShowInteractPopup);
+    AInteractBehaviour::onInteractEventTriggerExit.Add(this, &GamePanel::HideInteractPopup);
     AchievementStats::onRewardClaimable.Add(this, &GamePanel::UpdateAchievementNotification);
     AchievementDisplayUI::onRewardClaim.Add(this, &GamePanel::UpdateAchievementNotification);
+    TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
+    TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
+    RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
 }
 
 void GamePanel::WireButtons()
@@ -176,6 +189,23 @@ void GamePanel::OnPlayerCaughtByCop() { UIManager().OpenPopup<AdPopup>().Init(st
 
 void GamePanel::OnPlayerDeath() { UIManager().OpenPopup<AdPopup>().Init(std::make_shared<ReviveAdEvent>()); }
 
+void GamePanel::ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent)
+{
+    // A popup that is still fading out after the player left a zone is no longer open: it shows again.
+    auto& popup = UIManager().GetPopup<InteractPopup>();
+    if (UIManager().ActivePopup() == &popup) {
+        popup.Refresh(interactEvent);
+        return;
+    }
+    UIManager().CloseActivePopup(true);
+    UIManager().OpenPopup<InteractPopup>().Init(interactEvent);
+}
+
+void GamePanel::HideInteractPopup(const std::shared_ptr<IInteractEvent>& /*interactEvent*/)
+{
+    UIManager().ClosePopup<InteractPopup>();
+}
+
 void GamePanel::HideUpgradePopup()
 {
     if (!m_upgradePopupShowed)
@@ -184,6 +214,16 @@ void GamePanel::HideUpgradePopup()
     UIManager().ClosePopup<UpgradePopup>();
     m_upgradePopupShowed = false;
 }
+
+ItemUnlockPopup& GamePanel::OpenRewardCard()
+{
+    UIManager().CloseActivePopup();
+    return UIManager().OpenPopup<ItemUnlockPopup>();
+}
+
+void GamePanel::OpenToolPopup(ToolType tool) { OpenRewardCard().Init(tool); }
+
+void GamePanel::OpenMoneyRewardPopup(uint64_t amount) { OpenRewardCard().Init(amount); }
 
 void GamePanel::UpdateAchievementNotification()
 {

@@ -4,11 +4,14 @@
 #include "engine/motion/tween.h"
 #include "game/activities/buffs/buff.h"
 #include "game/ui/ui_panel.h"
+#include "game/world/tasks/tool_type.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillo {
 class CanvasGroup;
+class IInteractEvent;
 class CityTransitionBanner;
 class Image;
 class MoveAndFadeRectTransform;
@@ -23,6 +26,7 @@ class PushButton;
 namespace Quillo::Scene::MainScene::UI {
 
 class BuffDisplay;
+class ItemUnlockPopup;
 class MainSceneUIManager;
 
 /// The heads-up display, and the root of the main scene's panels. It turns what happens in the game into its
@@ -79,6 +83,14 @@ private:
     void HideUpgradePopup();
     void OnPlayerCaughtByCop();
     void OnPlayerDeath();
+    /// Another zone's event takes the open popup's place without closing it.
+    void ShowInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// Whichever zone was left.
+    void HideInteractPopup(const std::shared_ptr<IInteractEvent>& interactEvent);
+    /// The reward cards close a popup that may be closed, and wait behind any other.
+    ItemUnlockPopup& OpenRewardCard();
+    void OpenToolPopup(ToolType tool);
+    void OpenMoneyRewardPopup(uint64_t amount);
 
     void OnClickSettingsBtn();
     void OnClickAchievementBtn();

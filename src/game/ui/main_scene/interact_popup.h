@@ -57,6 +57,8 @@ private:
     void OnUpdate() override;
     Routine ShowPopupCR(float delay, bool instant) override;
     Routine HidePopupCR(float delay, bool instant) override;
+    /// Blocks clicks, waits out the delay, and fades in or out.
+    Routine SwitchCR(bool shows, float delay, bool instant);
 
     void OnClickNormalBtn();
     void OnClickRVBtn();

@@ -34,16 +34,31 @@ struct Transfer {
     FeedbackFlags senderFeedbacks;
     FeedbackFlags receiverFeedbacks;
     FeedbackFlags groundFeedbacks = FeedbackFlags::None;
+    /// Units that left without being held, and that no answer has yet left unpaid.
+    std::shared_ptr<uint64_t> unheld = parameters.sendsOnlyWhatIsHeld ? std::make_shared<uint64_t>(0) : nullptr;
 
     void Debit(uint64_t amount) const
     {
-        TryRemoveCurrency({parameters.currencySent.type, amount}, parameters.senderInventory, senderFeedbacks);
+        const Currency::Type type = parameters.currencySent.type;
+        if (unheld && parameters.senderInventory) {
+            const uint64_t held = parameters.senderInventory->GetCurrency(type);
+            if (amount > held) {
+                *unheld = SaturatingAdd(*unheld, amount - held);
+                amount = held;
+            }
+        }
+        TryRemoveCurrency({type, amount}, parameters.senderInventory, senderFeedbacks);
     }
 
     void Credit(Currency currency) const { TryAddCurrency(currency, parameters.receiverInventory, receiverFeedbacks); }
 
     Currency AnswerTo(uint64_t amountSent) const
     {
+        if (unheld) {
+            const uint64_t unpaid = std::min(*unheld, amountSent);
+            *unheld -= unpaid;
+            amountSent -= unpaid;
+        }
         const auto [type, amount] = parameters.currencyReceived;
         return {type, parameters.receivedCurrencyIsRatio ? SaturatingMultiply(amount, amountSent) : amount};
     }

@@ -9,7 +9,7 @@ class Inventory;
 }
 
 /// The one road by which currency moves between two owners. The sender pays when a piece leaves and the receiver is
-/// paid when it lands. Amounts are not compared with what the sender holds.
+/// paid when it lands. Amounts are not compared with what the sender holds, unless the transfer asks for it.
 namespace Quillo::CurrencyTransations {
 
 struct CurrencyExchangeParameters {
@@ -22,6 +22,9 @@ struct CurrencyExchangeParameters {
     Handle<Inventory> receiverInventory;      ///< Either may be empty.
     Handle<Inventory> senderInventory;
     bool receivedCurrencyIsRatio = false;  ///< In an exchange, what is received counts for each unit sent.
+    /// In an exchange by ratio, a piece that leaves takes no more than the sender still holds, and only what it took is
+    /// answered. Without it the sender pays for whatever leaves, held or not.
+    bool sendsOnlyWhatIsHeld = false;
 };
 
 /// One way, in up to ten pieces. The pieces carry `currencyReceived`, and each costs the sender its own amount.

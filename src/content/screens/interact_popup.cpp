@@ -1,0 +1,42 @@
+#include "content/screens/interact_popup.h"
+
+#include "content/kit/ui.h"
+#include "content/screens/fading_popup.h"
+
+namespace Quillo::Content {
+
+using namespace Scene::MainScene::UI;
+
+namespace {
+
+constexpr Vec2 kButtonSize{600, 180};
+constexpr float kButtonsBottom = 660;  ///< Canvas pixels: over the joystick, under the player.
+/// The room of an event's own content, over the buttons.
+constexpr Vec2 kContentSize{1016, 980};
+
+void AddButtons(InteractPopup& popup, Object& root)
+{
+    Object& buttons = Ui::AddNode(root, "Buttons", Ui::Pinned(Anchor::kBottom, {0, kButtonsBottom}, kButtonSize));
+    const Ui::Spot spot = Ui::Filling();
+    // The icon names only keep a place on the face: the event's own icon takes it.
+    popup.m_normalBtn = Ui::AddButton(buttons, "InteractBtn", Ui::kGreen, "GO!", spot, "cash");
+    popup.m_fakeRvBtn = Ui::AddButton(buttons, "InteractFreeBtn", Ui::kGreen, "FREE", spot, "gift");
+    popup.m_rewardedBtn = Ui::AddVideoButton(buttons, "InteractVideoBtn", "GET IT", spot);
+    popup.m_closeButton = Ui::AddCloseButton(buttons, "InteractCloseBtn");
+    popup.m_blockClickGO = Ui::AddBlocker(buttons);
+}
+
+}  // namespace
+
+InteractPopup& AddInteractPopup(Object& layer)
+{
+    auto& popup = AddFadingPopup<InteractPopup>(layer, "InteractPopup", 0.25f);
+    Object& root = popup.GetObject();
+
+    const Ui::Spot content = Ui::Pinned(Anchor::kBottom, {0, kButtonsBottom + kButtonSize.y}, kContentSize);
+    popup.m_interactUIContainer = Ui::AddNode(root, "Content", content).Get<RectTransform>();
+    AddButtons(popup, root);
+    return popup;
+}
+
+}  // namespace Quillo::Content
