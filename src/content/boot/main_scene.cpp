@@ -4,6 +4,7 @@
 #include "content/characters/player.h"
 #include "content/effects/scene_effects.h"
 #include "content/presentation/cameras.h"
+#include "content/presentation/guidance_arrows.h"
 #include "content/screens/fades.h"
 #include "content/screens/joysticks.h"
 #include "content/screens/main_interface.h"
@@ -22,6 +23,7 @@
 #include "game/core/app/touch_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/notifications/local_notification_manager.h"
+#include "game/ui/arrows/indicator_arrow_manager.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 
 namespace Quillo::Content {
@@ -43,6 +45,7 @@ void AddManagers(Object& root)
     AddManager<BuffManager>(root);
     AddManager<ChoiceManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
+    AddManager<IndicatorArrowManager>(root).m_arrowTemplate = GuidanceArrow();
 }
 
 void AddPresentation(Object& root) { AddSceneEffects(root); }

@@ -9,8 +9,8 @@
 namespace Quillo::Content {
 
 /// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the guide who
-/// shows a new player round, the traders, the people of the stands and street scenes, the crowd, and each rival
-/// gang's fighters and boss.
+/// shows a new player round, the helicopter's pilot, the traders, the people of the stands and street scenes, the
+/// crowd, and each rival gang's fighters and boss.
 struct Cast {
     struct Gang {
         std::string name;  ///< As in assets/data/gangs.json.
@@ -27,6 +27,7 @@ struct Cast {
     Figure homeless;  ///< Begs with his bottle.
     Figure barista;   ///< Serves at the coffee stand.
     Figure host;      ///< Spins the prize wheel.
+    Figure pilot;
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;

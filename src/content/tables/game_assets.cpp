@@ -1,5 +1,6 @@
 #include "content/tables/game_assets.h"
 
+#include "content/characters/city_boss.h"
 #include "content/characters/street_people.h"
 #include "content/guidance/guidance.h"
 #include "content/scenery/outdoors.h"
@@ -26,6 +27,7 @@ GameAssets MakeGameAssets()
     assets.tutorialManagerPrefab = TutorialManagerTemplate();
     assets.AIFighters = GangFighters();
     assets.AIFightersMats = GangOutfits();
+    assets.bossPrefab = CityBoss();
     return assets;
 }
 

@@ -87,7 +87,10 @@ void BindCallback(Tile& tile, Event<>& event, const MapLine& line)
         event.Add(methods, &TileCallbacksMethods::AllowRandomPopup);
     else if (line.name == "SpawnAI")
         event.Add(methods, &TileCallbacksMethods::SpawnAI);
-    else if (line.name == "UnlockTool")
+    else if (line.name == "SpawnCityBoss") {
+        Handle<Transform> point = tile.m_model->AddChild("BossSpawn", line.position, {0, line.yaw, 0});
+        event.Add(methods, [methods, point] { methods->SpawnCityBoss(*point); });
+    } else if (line.name == "UnlockTool")
         event.Add(methods, [methods, tool = line.Text(0)] { methods->UnlockTool(tool); });
     else if (line.name == "CheckIfToolIsAlreadyUnlock")
         event.Add(methods, [methods, tool = line.Text(0)] { methods->CheckIfToolIsAlreadyUnlock(tool); });

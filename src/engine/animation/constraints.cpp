@@ -32,4 +32,9 @@ void ParentConstraint::Follow(const Transform& source)
     GetTransform().SetPosition(source.PointToWorld(m_positionOffset));
 }
 
+void PositionConstraint::Follow(const Transform& source)
+{
+    GetTransform().SetPosition(source.Position() + m_positionOffset);
+}
+
 }  // namespace Quillo

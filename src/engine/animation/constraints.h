@@ -32,6 +32,15 @@ private:
 /// Takes the source's rotation.
 class RotationConstraint final : public Constraint {};
 
+/// Takes the source's position, but keeps its own rotation and size: what rides along and turns by itself.
+class PositionConstraint final : public Constraint {
+public:
+    Vec3 m_positionOffset;  ///< Along the world's axes.
+
+private:
+    void Follow(const Transform& source) override;
+};
+
 /// Takes the source's position and rotation, but keeps its own size.
 class ParentConstraint final : public Constraint {
 public:

@@ -1,11 +1,18 @@
 #include "driver/core/driver.h"
 #include "driver/core/places.h"
+#include "game/activities/fights/boss/beat_boss_step.h"
+#include "game/activities/fights/boss/boss_fight_manager.h"
+#include "game/activities/interactions/city_boss_interact_behavior.h"
+#include "game/activities/interactions/collectible_interact_behavior.h"
+#include "game/activities/interactions/collection_interact_behaviour.h"
+#include "game/activities/interactions/world_interact_behaviour.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/cops/cop_tree.h"
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/guards/guard_character.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/player/player_trigger.h"
 #include "game/characters/props/crushable_character.h"
 #include "game/characters/worker/worker_character.h"
 #include "game/core/app/game_manager.h"
@@ -88,6 +95,50 @@ const PlaceKind<KillableCharacterHealth> kStreetPeople("fighter", DescribeStreet
 Json DescribeBystander(CrushableCharacter& bystander) { return {{"crushed", bystander.hasBeenCrushed}}; }
 
 const PlaceKind<CrushableCharacter> kBystanders("bystander", DescribeBystander);
+
+/// Where the player stands to be offered what a point offers.
+Json ZoneOf(const Handle<PlayerTrigger>& zone)
+{
+    return zone ? Places::Whereabouts(zone->GetTransform())["position"] : Json();
+}
+
+Json DescribeBoss(CityBossInteractBehavior& boss)
+{
+    Json place{
+        {"world", boss.WorldIndex()}, {"city", boss.CityIndex()}, {"challenge", ZoneOf(boss.m_interactPlayerTrigger)}};
+    if (const BossFightManager* fight = boss.m_bossFightManager.Get()) {
+        place["fighting"] = fight->FightHasStarted();
+        place["over"] = fight->FightIsOver();
+        const BossFightStep* step = fight->CurrentStep();
+        place["step"] = step ? step->GetObject().Name() : "";
+        for (const Handle<BossFightStep>& each : fight->m_fightSteps) {
+            if (const auto* duel = dynamic_cast<const BeatBossStep*>(each.Get())) {
+                place["duel"] = Places::Whereabouts(duel->GetTransform())["position"];
+                place["hits"] = duel->Hits();
+            }
+        }
+    }
+    return place;
+}
+
+Json DescribeHelicopter(WorldInteractBehaviour& helicopter)
+{
+    return {{"target", helicopter.m_targetWorldIndex}, {"boarding", ZoneOf(helicopter.m_interactPlayerTrigger)}};
+}
+
+Json DescribeHiddenCollectible(CollectibleInteractBehavior& point)
+{
+    return {{"collection", NameOf(point.m_collectible.collectibleType)},
+            {"index", point.m_collectible.index},
+            {"shown", point.IsShown()}};
+}
+
+Json DescribeStore(CollectionInteractBehaviour& store) { return {{"zone", ZoneOf(store.m_interactPlayerTrigger)}}; }
+
+const PlaceKind<CityBossInteractBehavior> kBosses("boss", DescribeBoss);
+const PlaceKind<WorldInteractBehaviour> kHelicopters("helicopter", DescribeHelicopter);
+const PlaceKind<CollectibleInteractBehavior> kHiddenCollectibles("collectible", DescribeHiddenCollectible);
+const PlaceKind<CollectionInteractBehaviour> kStores("store", DescribeStore);
 
 Json OpenTiles(const Tilemap& tilemap)
 {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+#include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/characters/combat/character_attack.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/player/player_character.h"
@@ -48,6 +49,8 @@ void AITileSpawner::Init(Int2 tileCoord)
     if (IsLive())
         OnStart();
 }
+
+void AITileSpawner::OnCreate() { BeatBossStep::setBeatBossStepAction.Add(this, &AITileSpawner::KillCurrentAis); }
 
 void AITileSpawner::OnStart()
 {

@@ -26,6 +26,7 @@ public:
     const std::vector<Handle<CharacterHealth>>& CurrentAIs() const { return m_currentAIs; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

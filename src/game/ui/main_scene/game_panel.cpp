@@ -10,6 +10,7 @@
 #include "game/activities/achievements/achievement_display_ui.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/objectives/objective_manager.h"
@@ -121,6 +122,9 @@ void GamePanel::Subscribe()
     TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
     ObjectiveManager::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
     RollMeInteractBehaviour::onRollMeCurrencyReward.Add(this, &GamePanel::OpenMoneyRewardPopup);
+    BeatBossStep::setBeatBossStepAction.Add(this, &GamePanel::ShowBossGauge);
+    BeatBossStep::onTapBossAction.Add(this, &GamePanel::UpdateBossGauge);
+    BeatBossStep::onLeaveBeatBossStep.Add(this, &GamePanel::HideBossGauge);
 }
 
 void GamePanel::WireButtons()

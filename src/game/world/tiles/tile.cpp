@@ -5,6 +5,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/services/rating_prompt.h"
+#include "game/activities/interactions/interact_behaviour.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/app/application_manager.h"
@@ -65,6 +66,9 @@ void Tile::UpdateLinkedInteractions()
         task->linkedTile = *this;
         m_linkedTasks.emplace_back(*task);
     }
+    m_linkedInteractBehaviours.clear();
+    for (AInteractBehaviour* point : GetObject().FindAllInChildren<AInteractBehaviour>(Search::IncludeInactive))
+        m_linkedInteractBehaviours.emplace_back(*point);
 }
 
 void Tile::LoadSurroundingTiles() const

@@ -3,10 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "game/activities/fights/ai_tile_spawner.h"
+#include "game/activities/interactions/city_boss_interact_behavior.h"
 #include "game/core/app/application_manager.h"
+#include "game/core/app/game_manager.h"
+#include "game/core/config/game_assets.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
 #include "game/world/tiles/tile.h"
+#include "game/world/tiles/tilemap.h"
 
 namespace Quillo {
 namespace {
@@ -52,6 +56,26 @@ void TileCallbacksMethods::SpawnAI()
     auto& spawner = GetObject().Add<AITileSpawner>();
     spawner.forceMeleeAttack = true;
     spawner.Init(tile->position);
+}
+
+void TileCallbacksMethods::SpawnCityBoss(Transform& spawnPoint)
+{
+    Tile* tile = spawnPoint.GetObject().FindInParents<Tile>();
+    Check(tile, "a boss's spawn point lies outside every tile");
+    const int world = ApplicationManager::Datas().currentWorldIndex();
+    const int city = tile->ZoneIn(kCityLayer);
+    if (ApplicationManager::Datas().IsCityClaimed(world, city))
+        return;
+    const Template<CityBossInteractBehavior>& boss = ApplicationManager::Assets().bossPrefab;
+    if (!boss) {
+        Log::Error("There is no city boss to put on tile {} {}", tile->position.x, tile->position.y);
+        return;
+    }
+    const Handle<Tilemap> tilemap = GameManager::CurrentTilemap();
+    Tile* standing = tilemap ? tilemap->FindTileUnder(spawnPoint.Position()) : nullptr;
+    CityBossInteractBehavior& made =
+        boss.Instantiate(&spawnPoint, [&](CityBossInteractBehavior& each) { each.tile = standing ? standing : tile; });
+    made.SetWorldAndCityIndex(world, city);
 }
 
 }  // namespace Quillo

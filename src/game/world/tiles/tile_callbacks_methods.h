@@ -22,6 +22,8 @@ public:
     void UnlockTool(std::string_view toolName);
     /// Has a rival gang hold the tile, with their fists, until its city is claimed.
     void SpawnAI();
+    /// Puts the boss of the tile's city at that point, while the city is not the player's.
+    void SpawnCityBoss(Transform& spawnPoint);
 };
 
 }  // namespace Quillo

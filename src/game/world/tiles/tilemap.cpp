@@ -1,12 +1,17 @@
 #include "game/world/tiles/tilemap.h"
 
 #include "engine/navigation/nav_mesh.h"
+#include "game/activities/interactions/interact_behaviour.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/save/game_datas.h"
+#include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/conditions/price_condition.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap_utilities.h"
+#include "game/world/trade/trade_behaviour.h"
+#include "game/world/upgrades/tool_upgrade_behaviour.h"
+#include "game/world/warehouse/warehouse_behaviour.h"
 
 namespace Quillo {
 namespace {
@@ -53,6 +58,66 @@ void Tilemap::RestoreTiles()
 }
 
 Tile* Tilemap::FindTileUnder(Vec3 position) const { return FindTile(TilemapUtilities::WorldPosToTilePos(position)); }
+
+template <class T>
+Transform* TransformOf(const Handle<T>& linked)
+{
+    return linked ? &linked->GetTransform() : nullptr;
+}
+
+template <class T>
+Transform* FirstOf(const std::vector<Handle<T>>& linked)
+{
+    for (const Handle<T>& each : linked) {
+        if (each)
+            return &each->GetTransform();
+    }
+    return nullptr;
+}
+
+Transform* Tilemap::GetToolUpgradeTransform(Int2 position) const
+{
+    const Tile* tile = FindTile(position);
+    return tile ? TransformOf(tile->m_linkedToolUpgrade) : nullptr;
+}
+
+Transform* Tilemap::GetWarehouseTransform(Int2 position) const
+{
+    const Tile* tile = FindTile(position);
+    return tile && tile->m_linkedWarehouse ? tile->m_linkedWarehouse->m_workerSpawn.Get() : nullptr;
+}
+
+Transform* Tilemap::GetTradeTransform(Int2 position) const
+{
+    const Tile* tile = FindTile(position);
+    return tile ? FirstOf(tile->m_linkedTrades) : nullptr;
+}
+
+Transform* Tilemap::GetInteractTransform(Int2 position) const
+{
+    const Tile* tile = FindTile(position);
+    return tile ? FirstOf(tile->m_linkedInteractBehaviours) : nullptr;
+}
+
+Transform* Tilemap::GetTaskTransform(Int2 position) const
+{
+    const Tile* tile = FindTile(position);
+    for (const Handle<TaskBehaviour>& task : tile ? tile->m_linkedTasks : std::vector<Handle<TaskBehaviour>>{}) {
+        if (task && task->m_taskTargetTFM)
+            return task->m_taskTargetTFM.Get();
+    }
+    return nullptr;
+}
+
+Transform* Tilemap::GetActivityTransform(Int2 position) const
+{
+    for (Transform* found : {GetToolUpgradeTransform(position), GetWarehouseTransform(position),
+                             GetTradeTransform(position), GetInteractTransform(position), GetTaskTransform(position)}) {
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
 
 void Tilemap::LoadTile(Int2 position) const
 {

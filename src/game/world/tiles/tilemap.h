@@ -57,6 +57,17 @@ public:
     Tile* FindTileUnder(Vec3 position) const;
     void LoadTile(Int2 position) const;
 
+    // Where a guidance arrow points on a tile: null where the world has no such tile, or the tile has none.
+
+    /// The first of its tool bench, its warehouse's worker spawn, its first trader, its first interaction and its
+    /// first station's target.
+    Transform* GetActivityTransform(Int2 position) const;
+    Transform* GetToolUpgradeTransform(Int2 position) const;
+    Transform* GetWarehouseTransform(Int2 position) const;
+    Transform* GetTradeTransform(Int2 position) const;
+    Transform* GetInteractTransform(Int2 position) const;
+    Transform* GetTaskTransform(Int2 position) const;
+
     void AddAvailableConditionPrice(PriceCondition& condition);
     void RemoveAvailableConditionPrice(PriceCondition& condition);
     void ConditionPriceUpdated() { RecalculateLowestPrice(); }
