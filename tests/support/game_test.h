@@ -24,6 +24,17 @@ protected:
     {
         Do(fmt::format("options --strict {}", options));
         Do("start");
+        m_started = true;
+    }
+
+    /// Starts, or quits and launches again on the same data folder, with these options for the new launch.
+    void Restart(std::string_view options = {})
+    {
+        if (!m_started)
+            return Start(options);
+        Do(fmt::format("options --strict {}", options));
+        Do("relaunch");
+        Do("start");
     }
 
     void TearDown() override
@@ -43,6 +54,7 @@ protected:
     static GameConfig& Config() { return ApplicationManager::Config(); }
 
     Drive::Driver m_driver;
+    bool m_started = false;
 };
 
 }  // namespace Quillo

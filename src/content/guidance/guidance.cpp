@@ -1,21 +1,23 @@
 #include "content/guidance/guidance.h"
 
 #include "content/characters/skin.h"
-#include "content/kit/model.h"
-#include "content/kit/palette.h"
+#include "content/kit/ui.h"
 #include "content/people/cast.h"
+#include "content/presentation/guidance_arrows.h"
+#include "content/screens/sort_order.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/canvas/canvas.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "game/activities/guidance/tile_arrow_indicator.h"
 #include "game/activities/objectives/objective_manager.h"
 #include "game/activities/tutorial/tutorial_character.h"
 #include "game/activities/tutorial/tutorial_manager.h"
 #include "game/characters/player/player_trigger.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/core/layers.h"
+#include "game/ui/arrows/tile_arrow_indicator.h"
 #include "game/ui/displays/transform_tween_anim.h"
+#include "game/ui/widgets/push_button.h"
 
 namespace Quillo::Content {
 namespace {
@@ -25,28 +27,9 @@ constexpr float kRestRadius = 3;     ///< Units within which the player hears hi
 
 // The first sale, at the trader of the spawn tile: the player faces the stall and the camera looks on from his side.
 constexpr Vec3 kFirstSaleSpot{0, 0, 0.9f};
-constexpr Vec3 kFirstSaleCamera{3.6f, 2.3f, -1.6f};
-constexpr Vec3 kFirstSaleLook{-0.2f, 1.1f, 1.9f};
-
-MeshRef TileArrowMesh()
-{
-    Model arrow;
-    arrow.Cone(0.9f, 0, 1.1f, Palette::kGold, 16).Pitch(180).Glow(0.55f);
-    arrow.Cylinder(0.36f, 1.2f, Palette::kGold, 12).At(0, 1.1f, 0).Glow(0.55f);
-    return MakeMesh(arrow.Build());
-}
-
-TileArrowIndicator& AddTileArrow(Object& parent)
-{
-    static const MeshRef mesh = TileArrowMesh();
-    Object& root = parent.AddChild("TileArrow");
-    auto& indicator = root.Add<TileArrowIndicator>();
-    indicator.m_transformTweenAnim = root.Add<TransformTweenAnim>();
-    Object& model = root.AddChild("Model");
-    model.Add<MeshRenderer>(mesh).m_castsShadow = false;
-    indicator.m_modelGO = model;
-    return indicator;
-}
+constexpr Vec3 kFirstSaleCamera{-2.0f, 3.3f, -3.0f};
+constexpr Vec3 kFirstSaleLook{0, 1.1f, 1.6f};
+constexpr Vec2 kTipSize{620, 170};
 
 const Template<CharacterSkin>& GuideSkin()
 {
@@ -79,11 +62,26 @@ TutorialCharacter& AddGuide(Object& parent, TutorialManager& manager)
     return guide;
 }
 
+/// A tip under the counters for a player new to the controls, which he sends away himself.
+void AddControlsTip(Object& root)
+{
+    Object& canvas = Ui::AddCanvas(root, "TutoCanvas", SortOrder::kInterface + 1);
+    auto& tip = canvas.Add<TutoCanvas>();
+    tip.m_canvasGroup = canvas.Add<CanvasGroup>();
+    Object& card = Ui::AddCard(canvas, "Tip", Ui::Pinned(Anchor::kTop, {0, -Ui::kSafeTop - 360}, kTipSize));
+    Ui::AddIcon(card, "hand", Ui::Astride(Anchor::kLeft, {30, 0}, Vec2(130)));
+    Ui::AddText(card, "Drag anywhere to walk.\nStand still to rob.", Ui::kBody.Sized(40),
+                Ui::Pinned(Anchor::kLeft, {110, 0}, {kTipSize.x - 330, kTipSize.y - 20}));
+    UI::PushButton& button =
+        Ui::AddButton(card, "TutoTipBtn", Ui::kGreen, "OK!", Ui::Pinned(Anchor::kRight, {-20, 0}, {170, 110}));
+    button.onClick.Add(&tip, &TutoCanvas::StartHide);
+}
+
 void BuildTutorialManager(Object& root)
 {
     auto& manager = root.Add<TutorialManager>();
     manager.m_tutorialCharacter = AddGuide(root, manager);
-    manager.m_tileArrowIndicator = AddTileArrow(root);
+    manager.m_tileArrowIndicator = TileArrow().Instantiate(&root);
 
     Object& camera = root.AddChild("FirstSaleCamera", kFirstSaleCamera);
     camera.SetRotation(LookRotation(kFirstSaleLook - kFirstSaleCamera));
@@ -92,12 +90,13 @@ void BuildTutorialManager(Object& root)
     virtualCamera.SetPriority(-1);  // Never shown but by the cinematic.
     manager.m_firstTradeVCam = virtualCamera;
     manager.m_playerSpotInFirstSellTfm = root.AddChild("FirstSaleSpot", kFirstSaleSpot);
+    AddControlsTip(root);
 }
 
 void BuildObjectiveManager(Object& root)
 {
     auto& manager = root.Add<ObjectiveManager>();
-    manager.m_tileArrowIndicator = AddTileArrow(root);
+    manager.m_tileArrowIndicator = TileArrow().Instantiate(&root);
 }
 
 }  // namespace

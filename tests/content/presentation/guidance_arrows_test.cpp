@@ -19,11 +19,19 @@ class GuidanceArrows : public GameTest {
 protected:
     static IndicatorArrowManager& Manager() { return *IndicatorArrowManager::Instance(); }
     static Vec3 PlayerAt() { return GameManager::Player()->GetTransform().Position(); }
+
+    /// The whole first world open, with neither the objective chain nor the tutorial, which would keep an arrow of
+    /// their own and the markers off.
+    void Start()
+    {
+        GameTest::Start(
+            R"(--unlock 0 --set idleArcade.useObjectiveSystemAB=false --save {"haveCompleteTutorial":true})");
+    }
 };
 
 TEST_F(GuidanceArrows, AnArrowWithoutCarrierRidesWithThePlayerAndTheOldestOfTwoIsFoundFirst)
 {
-    Start("--unlock 0");
+    Start();
     Object& target = Object::Create("Goal");
     target.SetPosition(PlayerAt() + Vec3(0, 0, 60));
     IndicatorArrow3D* first = Manager().CreateArrow(ArrowType::AROUND_PLAYER, &target, false);
@@ -43,7 +51,7 @@ TEST_F(GuidanceArrows, AnArrowWithoutCarrierRidesWithThePlayerAndTheOldestOfTwoI
 
 TEST_F(GuidanceArrows, OffScreenTheArrowPointsTheWayAndOnScreenAMarkerDropsOverTheGoal)
 {
-    Start("--unlock 0");
+    Start();
     Object& target = Object::Create("Goal");
     target.SetPosition(PlayerAt() + Vec3(30, 0, 30));
     IndicatorArrow3D& arrow = *Manager().CreateArrow(ArrowType::AROUND_PLAYER, &target, false);
@@ -80,7 +88,7 @@ TEST_F(GuidanceArrows, OffScreenTheArrowPointsTheWayAndOnScreenAMarkerDropsOverT
 
 TEST_F(GuidanceArrows, TheTileArrowBouncesOverTheTileWithAnArrowAimedAtItUntilItIsReset)
 {
-    Start("--unlock 0");
+    Start();
     TileArrowIndicator& indicator = Content::TileArrow().Instantiate();
     Frames(1);
     ObjectiveInfo objective;

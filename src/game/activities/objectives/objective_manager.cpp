@@ -3,11 +3,12 @@
 #include "engine/base/saturate.h"
 #include "engine/scene/object.h"
 #include "game/activities/buffs/buff_manager.h"
-#include "game/activities/guidance/tile_arrow_indicator.h"
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/save/game_datas.h"
+#include "game/ui/arrows/indicator_arrow_manager.h"
+#include "game/ui/arrows/tile_arrow_indicator.h"
 #include "game/ui/main_scene/interact_popup.h"
 #include "game/ui/main_scene/objectives/objective_ui_container.h"
 #include "game/world/tasks/task_behaviour.h"
@@ -41,6 +42,16 @@ void ObjectiveManager::OnCreate()
     GameDatas::onObjectiveProgressUpdated.Add(this, &ObjectiveManager::UpdateObjectiveProgress);
     GameDatas::onObjectiveIndexUpdated.Add(this, &ObjectiveManager::SetupNewObjective);
     onClaimObjectiveReward.Add(this, &ObjectiveManager::ClaimObjectiveReward);
+    // The chain never leaves this mode.
+    if (IndicatorArrowManager* arrows = IndicatorArrowManager::Instance().Get())
+        arrows->isInTutorial = true;
+}
+
+// The arrow round the player belongs to the scene's arrows, and would outlive the level.
+void ObjectiveManager::OnDestroy()
+{
+    if (m_tileArrowIndicator)
+        m_tileArrowIndicator->ResetArrowIndicator();
 }
 
 void ObjectiveManager::SetupNewObjective()

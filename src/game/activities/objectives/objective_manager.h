@@ -35,6 +35,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void Subscribe(ObjectiveInfo::Type type);
     void Unsubscribe();

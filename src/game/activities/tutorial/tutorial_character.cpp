@@ -137,6 +137,12 @@ void TutorialCharacter::ForceStopTalk()
         m_speechBubble->Hide();
 }
 
+void TutorialCharacter::ForceStopMove()
+{
+    m_moveSequence.Kill();
+    m_navMeshAgent->SetEnabled(false);
+}
+
 void TutorialCharacter::OnPlayerNear()
 {
     m_isPlayerNear = true;
@@ -161,10 +167,9 @@ void TutorialCharacter::RefreshSpeechBubble()
 
 void TutorialCharacter::ClearAnimatorFlags()
 {
-    for (const AnimationController::Parameter& parameter : m_bossAnimator->Controller().parameters) {
-        if (m_bossAnimator->GetBool(parameter.name) && parameter.name != "MovementSpeed")
-            m_bossAnimator->SetBool(parameter.name, false);
-    }
+    // Only steps raise the guide's flags, and each raises one; the controller's numbers stay as they are.
+    if (m_tutorialStep.shouldAnimate && !m_tutorialStep.animTriggerName.empty())
+        m_bossAnimator->SetBool(m_tutorialStep.animTriggerName, false);
 }
 
 Routine TutorialCharacter::MoveToStep(TutorialStep step, int chapterIndex, int stepIndex)

@@ -57,7 +57,8 @@ public:
     /// Types the line out after `delay` seconds, and shows the bubble.
     void Talk(float delay);
     void ForceStopTalk();
-    void ForceStopMove() { m_moveSequence.Kill(); }
+    /// Also halts a walk that is under way.
+    void ForceStopMove();
     void SetStepTextAndTime(std::string text, float time);
     bool ShouldTP(int /*chapterIndex*/, int /*stepIndex*/) const { return true; }
 

@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/scene/object.h"
-#include "game/activities/guidance/tile_arrow_indicator.h"
 #include "game/activities/tutorial/tutorial_character.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_character.h"
@@ -15,6 +14,8 @@
 #include "game/core/config/game_assets.h"
 #include "game/core/save/game_datas.h"
 #include "game/presentation/camera/camera_manager.h"
+#include "game/ui/arrows/indicator_arrow_manager.h"
+#include "game/ui/arrows/tile_arrow_indicator.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/trade/trade_behaviour.h"
@@ -50,6 +51,13 @@ void SetFogStart(float start, float depth)
     fog.end = start + depth;
 }
 
+/// A narrower border for the arrows around the player, and no markers.
+void SetArrowsInTutorial(bool inTutorial)
+{
+    if (IndicatorArrowManager* arrows = IndicatorArrowManager::Instance().Get())
+        arrows->isInTutorial = inTutorial;
+}
+
 }  // namespace
 
 void TutorialManager::OnCreate()
@@ -60,7 +68,14 @@ void TutorialManager::OnCreate()
     TradeBehaviour::onFirstSellLootAction.Add(this, &TutorialManager::OnFirstSellLootStart);
 }
 
-void TutorialManager::OnStart() {}
+void TutorialManager::OnStart() { SetArrowsInTutorial(true); }
+
+// The arrow round the player belongs to the scene's arrows, and would outlive the level.
+void TutorialManager::OnDestroy()
+{
+    if (m_tileArrowIndicator)
+        m_tileArrowIndicator->ResetArrowIndicator();
+}
 
 void TutorialManager::SetupTutorialChapter()
 {

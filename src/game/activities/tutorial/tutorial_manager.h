@@ -34,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     Routine TutorialStepCR();
     Routine TutorialFinalStepCR();
