@@ -14,6 +14,7 @@
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/choices/choice_manager.h"
+#include "game/activities/quests/quest_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -44,6 +45,7 @@ void AddManagers(Object& root)
     AddManager<LocalNotificationManager>(root);
     AddManager<BuffManager>(root);
     AddManager<ChoiceManager>(root);
+    AddManager<QuestManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
     AddManager<IndicatorArrowManager>(root).m_arrowTemplate = GuidanceArrow();
 }

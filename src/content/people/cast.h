@@ -28,6 +28,8 @@ struct Cast {
     Figure barista;   ///< Serves at the coffee stand.
     Figure host;      ///< Spins the prize wheel.
     Figure pilot;
+    std::vector<Figure> questGivers;  ///< By giver index: two a world.
+    Figure contact;                   ///< Waits where a quest sends the player.
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;
