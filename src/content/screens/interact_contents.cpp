@@ -138,7 +138,7 @@ void AddQuestOffer(InteractQuestUI& content, Object& root)
 {
     MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestOffer", Ui::BottomBand(0, 300, 60), kSlide);
     content.m_acceptContainerMoveAndFade = part;
-    Object& card = Ui::AddCard(part.GetObject(), "OfferCard", Ui::Filling({0, 0, 0, 50}));
+    Object& card = Ui::AddCard(part.GetObject(), "OfferCard", Ui::Filling({0, 50, 0, 0}));
     Ui::AddOutlinedIcon(card, "quest", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(130)));
     Ui::AddText(card, "A JOB", Ui::kCardHeading.Sized(50).Colored(Palette::kEpic),
                 Ui::Pinned(Anchor::kTop, {0, -14}, {420, 60}));
@@ -155,7 +155,7 @@ void AddQuestQuestion(InteractQuestUI& content, Object& root)
 {
     MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestQuestion", Ui::BottomBand(-180, 360, 60), kSlide);
     content.m_additionalContainerMoveAndFade = part;
-    Object& card = Ui::AddCard(part.GetObject(), "QuestionCard", Ui::Filling({0, 0, 0, 190}));
+    Object& card = Ui::AddCard(part.GetObject(), "QuestionCard", Ui::Filling({0, 190, 0, 0}));
     Ui::AddOutlinedIcon(card, "question", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(120)));
     content.m_additionalDescriptionTxt = Ui::AddText(card, "", Ui::kBody.Sized(56), Ui::Filling({60, 20, 60, 24}));
     Object& row = Ui::AddRow(part.GetObject(), "Answers", Ui::BottomBand(0, 170), 40).GetObject();

@@ -145,7 +145,7 @@ Json DescribeQuestGiver(QuestInteractBehavior& giver)
     constexpr const char* kStates[] = {"Ready", "Running", "NoMore"};
     const QuestManager* manager = QuestManager::Instance().Get();
     const QuestStep* step = QuestManager::CurrentStep();
-    Json place{{"index", giver.giverIndex},
+    Json place{{"giver", giver.giverIndex},
                {"quest", giver.questIndex()},
                {"cooldown", giver.isInCooldown()},
                {"zone", ZoneOf(giver.m_interactPlayerTrigger)}};
