@@ -153,7 +153,7 @@ Json DescribeQuestGiver(QuestInteractBehavior& giver)
         place["state"] = At(kStates, int(manager->currentQuestState()));
         const PlayerQuest* quests = QuestManager::Quests();
         place["step"] = step && quests ? quests->currentQuestStepIndex() - 1 : -1;
-        place["kind"] = step ? int(step->m_stepType) : -1;
+        place["stepKind"] = step ? int(step->m_stepType) : -1;
         place["timer"] = step ? step->m_currentTimerValue : 0;
     }
     return place;

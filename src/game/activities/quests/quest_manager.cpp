@@ -81,21 +81,18 @@ Routine QuestManager::GoToNextQuestStepCR(float delay)
         co_return;
     onQuestStarted.Raise();
     step->StartStep();
-    // A step that is done at its start has moved the quest on already.
-    if (CurrentStep() != step || !step->IsRunning())
-        co_return;
-    if (!step->m_rewardGiverTransform && m_activeQuestGiver)
-        step->m_rewardGiverTransform = m_activeQuestGiver->GetTransform();
-    m_currentRewardGiverTRS = step->m_rewardGiverTransform;
-    m_timer = StartRoutine(UpdateQuestTimer());
-    // A step without time has aborted the quest already.
-    if (CurrentStep() != step || !step->IsRunning())
-        co_return;
-    if (step->m_needToBeAlwaysUpdate)
+    // A step that is done at its start has moved the quest on already, and one without time has aborted it.
+    const auto goesOn = [step] { return CurrentStep() == step && step->IsRunning(); };
+    if (goesOn()) {
+        if (!step->m_rewardGiverTransform && m_activeQuestGiver)
+            step->m_rewardGiverTransform = m_activeQuestGiver->GetTransform();
+        m_currentRewardGiverTRS = step->m_rewardGiverTransform;
+        m_timer = StartRoutine(UpdateQuestTimer());
+    }
+    if (goesOn() && step->m_needToBeAlwaysUpdate)
         m_constantCheck = StartRoutine(ConstantlyCheckQuestStepDoneCR());
-    if (CurrentStep() != step || !step->IsRunning())
-        co_return;
-    if (m_activeQuestGiver && !m_activeQuestGiver->isInCooldown())
+    const PlayerQuest* quests = Quests();
+    if (quests && quests->currentQuest() && m_activeQuestGiver && !m_activeQuestGiver->isInCooldown())
         UpdateCurrentQuestState(*m_activeQuestGiver, CurrentQuestState::WaitForQuestCompletion,
                                 m_activeQuestGiver->waitingForCompletionString, "", true);
 }
