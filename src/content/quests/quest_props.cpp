@@ -12,6 +12,7 @@
 #include "content/people/person.h"
 #include "content/stands/stand_kit.h"
 #include "engine/motion/tweens.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/mesh_renderer.h"
@@ -216,6 +217,8 @@ Template<> Wreck()
                                       body.Add<MeshRenderer>(WreckMesh());
                                       const Vec3 size = CarSize(CarKind::Convertible);
                                       auto& collider = body.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0});
+                                      // Fists find only what a body carries.
+                                      body.Add<Body>().SetKinematic(true);
                                       auto& health = body.Add<DestroyableCarHealth>();
                                       health.healthType = HealthType::PEDESTRIAN;
                                       health.lifepoints = 8;

@@ -397,8 +397,8 @@ void BeatCarQuestStep::StartStep()
         Log::Error("A wrecking step has no car");
         return;
     }
+    // On the ground: it has no weight to fall with.
     Object& car = SpawnObj(m_carToDestroy, m_tileSpawnPos);
-    car.SetPosition(car.Position() + kRaised);
     m_carToDestroyInstance = car;
     m_destroyableCar = car.FindInChildren<DestroyableCarHealth>(Search::IncludeInactive);
     if (m_destroyableCar)

@@ -138,8 +138,9 @@ std::string QuestUI::TimerText(float secondsLeft)
 
 void QuestUI::OnUpdate()
 {
+    // Between two steps the card keeps the finished one's time.
     const QuestStep* step = QuestManager::CurrentStep();
-    if (step && m_timer)
+    if (step && step->IsRunning() && m_timer)
         m_timer->SetText(TimerText(step->m_currentTimerValue));
 }
 
