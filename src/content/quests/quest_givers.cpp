@@ -165,7 +165,7 @@ std::vector<std::shared_ptr<Quest>> VinniesJobs()
 {
     return {Beating("Two guys owe me. Remind them.", "Teach 2 deadbeats manners", {{3, 5}, {2, 6}}, "Back to Vinnie"),
             Wrecking("My rival loves his car. Fix that.", "Wreck the pink convertible", {1, 6}, "Back to Vinnie"),
-            Theft("A chopper needs a new owner. You.", "Steal the chopper", {-2, 6}, "Ride it to the chop shop", {1, 5},
+            Theft("A chopper needs a new owner. You.", "Steal the chopper", {4, 5}, "Ride it to the chop shop", {1, 5},
                   "Nice wheels. Shame.")};
 }
 

@@ -42,8 +42,8 @@ void AddTextLayout(QuestUI& ui, Object& card)
 {
     Object& layout = Ui::AddNode(card, "TextMission", Ui::Filling({kTextLeft, 18, 24, 18}));
     ui.m_textOnlyMissionContainer = layout;
-    ui.m_textQuestDescription = Ui::AddText(layout, "", Ui::kCardHeading.Sized(48).Aligned(Anchor::kLeft).Wrapped(),
-                                            Ui::Filling({0, 0, 0, 50}));
+    ui.m_textQuestDescription = Ui::AddText(layout, "", Ui::kCardHeading.Sized(44).Aligned(Anchor::kLeft).Wrapped(),
+                                            Ui::Filling({0, 4, 0, 44}));
     layout.SetActive(false);
 }
 

@@ -63,6 +63,11 @@ void InteractQuestUI::Init(std::shared_ptr<IInteractEvent> interactEvent, Scene:
 
 void InteractQuestUI::OnEnable()
 {
+    // A question about a quest that has ended meanwhile is answered by nothing.
+    QuestManager::onQuestOver.Add(this, [this](bool) {
+        if (m_additionalContainerMoveAndFade && m_additionalContainerMoveAndFade->GetObject().IsActiveSelf())
+            ClosePopup();
+    });
     if (m_continueBtn)
         m_continueBtn->onClick.Add(this, &InteractQuestUI::OnClickContinueBtn);
     if (m_cancelBtn)
@@ -71,6 +76,7 @@ void InteractQuestUI::OnEnable()
 
 void InteractQuestUI::OnDisable()
 {
+    QuestManager::onQuestOver.RemoveAll(this);
     if (m_continueBtn)
         m_continueBtn->onClick.Remove(this, &InteractQuestUI::OnClickContinueBtn);
     if (m_cancelBtn)

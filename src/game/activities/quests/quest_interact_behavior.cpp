@@ -128,7 +128,11 @@ bool QuestInteractBehavior::CanOpen() const
 void QuestInteractBehavior::OnInteractTriggered()
 {
     m_hasPlayerEntered = true;
-    if (!CanOpen())
+    // Coming back to him is all that such a step asks: it completes, with nothing to open.
+    const QuestStep* step = QuestManager::CurrentStep();
+    const bool comingBack = step && step->m_stepType == QuestStep::QuestType::GetBackToQuestGiver &&
+                            step->m_questGiver == this && !step->needUIToValidate;
+    if (comingBack || !CanOpen())
         return;
     if (m_questIndex >= int(quests.size())) {
         if (allowQuestRandomOrder)

@@ -151,6 +151,7 @@ void DestroyableCarHealth::ApplyDeadEffect(int /*forceMult*/)
         fireParticles->Play();
     if (m_collider)
         m_collider->SetEnabled(false);
+    ReturnHealthBar();
     Report();
 }
 
