@@ -1,5 +1,6 @@
 #include "game/ui/main_scene/quests/quest_container.h"
 
+#include "engine/base/saturate.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -131,7 +132,7 @@ bool QuestUI::IsVisible() const { return m_moveAndFade && m_moveAndFade->IsVisib
 
 std::string QuestUI::TimerText(float secondsLeft)
 {
-    const int whole = secondsLeft > 0 ? int(secondsLeft) : 0;
+    const int whole = secondsLeft > 0 ? SaturatingCast<int>(secondsLeft) : 0;
     const int minutes = whole / 60;
     return fmt::format("{:d}:{:02d}", minutes, whole - 60 * minutes);
 }
