@@ -163,8 +163,9 @@ void QuestInteractBehavior::GiveQuest()
         return;
     }
     const std::shared_ptr<Quest>& quest = quests[size_t(std::clamp(m_questIndex, 0, int(quests.size()) - 1))];
+    // A quest without steps is offered blank, and starts nothing.
     if (quest->questSteps.empty()) {
-        Log::Warning("The quest \"{}\" has no step", quest->globalQuestDescription);
+        Log::Warning("No Quest Assigned To The Quest Giver");
         return;
     }
     if (QuestManager* manager = QuestManager::Instance().Get())

@@ -292,6 +292,7 @@ void StealableVehicle::OnTriggerExit(Collider& other)
     if (!m_player || PlayerOf(other) != m_player.Get())
         return;
     PutAwayCrowbar(true);
+    HideDisplay();
     m_currentStealProgress = 0;
     m_player = {};
 }
