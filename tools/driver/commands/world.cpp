@@ -140,6 +140,11 @@ Json DescribeHiddenCollectible(CollectibleInteractBehavior& point)
 
 Json DescribeStore(CollectionInteractBehaviour& store) { return {{"zone", ZoneOf(store.m_interactPlayerTrigger)}}; }
 
+const PlaceKind<CityBossInteractBehavior> kBosses("boss", DescribeBoss);
+const PlaceKind<WorldInteractBehaviour> kHelicopters("helicopter", DescribeHelicopter);
+const PlaceKind<CollectibleInteractBehavior> kHiddenCollectibles("collectible", DescribeHiddenCollectible);
+const PlaceKind<CollectionInteractBehaviour> kStores("store", DescribeStore);
+
 Json DescribeQuestGiver(QuestInteractBehavior& giver)
 {
     constexpr const char* kStates[] = {"Ready", "Running", "NoMore"};
@@ -181,11 +186,6 @@ const PlaceKind<DestroyableCarHealth> kWrecks("wreck", DescribeWreck);
 const PlaceKind<GoToQuestZone> kMeetings("meeting", DescribeMeeting);
 const PlaceKind<StealableVehicle> kBreakIns("breakIn", DescribeBreakIn);
 const PlaceKind<IndicatorArrow3D> kArrows("arrow", DescribeArrow);
-
-const PlaceKind<CityBossInteractBehavior> kBosses("boss", DescribeBoss);
-const PlaceKind<WorldInteractBehaviour> kHelicopters("helicopter", DescribeHelicopter);
-const PlaceKind<CollectibleInteractBehavior> kHiddenCollectibles("collectible", DescribeHiddenCollectible);
-const PlaceKind<CollectionInteractBehaviour> kStores("store", DescribeStore);
 
 Json OpenTiles(const Tilemap& tilemap)
 {
