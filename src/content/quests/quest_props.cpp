@@ -226,6 +226,7 @@ Template<> Wreck()
                                       health.m_showHealthBar = true;
                                       health.explodeParticles = AddExplosion(root);
                                       health.fireParticles = AddFire(root);
+                                      health.m_wreckRoot = root;
                                       body.Add<ViewWatcher>().m_bounds = {{-1.2f, 0, -2.6f}, {1.2f, 1.8f, 2.6f}};
                                   }};
     return wreck;

@@ -157,7 +157,11 @@ void DestroyableCarHealth::ApplyDeadEffect(int /*forceMult*/)
 
 void DestroyableCarHealth::OnLeftView()
 {
-    if (m_hasBeenDestroyed)
+    if (!m_hasBeenDestroyed)
+        return;
+    if (m_wreckRoot)
+        m_wreckRoot->Destroy();
+    else
         GetObject().Destroy();
 }
 

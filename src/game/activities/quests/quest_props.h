@@ -58,6 +58,7 @@ class DestroyableCarHealth final : public CharacterHealth {
 public:
     Handle<ParticleEmitter> explodeParticles;
     Handle<ParticleEmitter> fireParticles;
+    Handle<Object> m_wreckRoot;  ///< Cleared away with its fire; its own object when empty.
 
     bool hasBeenDestroyed() const { return m_hasBeenDestroyed; }
     int takenHits() const { return m_takenHits; }
