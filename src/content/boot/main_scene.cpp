@@ -15,6 +15,7 @@
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/choices/choice_manager.h"
+#include "game/activities/quests/quest_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
@@ -45,6 +46,7 @@ void AddManagers(Object& root)
     AddManager<LocalNotificationManager>(root);
     AddManager<BuffManager>(root);
     AddManager<ChoiceManager>(root);
+    AddManager<QuestManager>(root);
     AddManager<AchievementManager>(root).achievementSetInfo = ApplicationManager::Assets().achievementSetInfo;
     AddManager<IndicatorArrowManager>(root).m_arrowTemplate = GuidanceArrow();
 }

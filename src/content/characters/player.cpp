@@ -15,6 +15,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/characters/player/player_inventory.h"
+#include "game/characters/player/player_quest.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/unlockable_content.h"
 #include "game/core/layers.h"
@@ -78,6 +79,7 @@ void BuildPlayer(Object& root, Object& followPoint)
     player.m_characterAFK = root.Add<PlayerAFK>();
     player.badQuestBehavior = root.Add<BadQuestBehavior>();
     player.badQuestBehavior->character = player;
+    player.questHandler = root.Add<PlayerQuest>();
     player.Movement().m_rigidbody = AddUprightBody(root);
     player.Movement().cameraFollowTransform = followPoint;
     AddFighting(player);

@@ -9,7 +9,7 @@
 namespace Quillo::Content {
 
 /// Who plays the city's other parts, as assets/data/cast.json describes them: the law, the hired hands, the guide who
-/// shows a new player round, the traders, the helicopter's pilot, the people of the stands and street scenes, the
+/// shows a new player round, the helicopter's pilot, the traders, the people of the stands and street scenes, the
 /// crowd, and each rival gang's fighters and boss.
 struct Cast {
     struct Gang {
@@ -22,12 +22,14 @@ struct Cast {
     Figure guard;
     Figure worker;
     Figure guide;
-    Figure pilot;
     // Who waits at the stands and the street scenes.
     Figure thug;      ///< Held by a cop.
     Figure homeless;  ///< Begs with his bottle.
     Figure barista;   ///< Serves at the coffee stand.
     Figure host;      ///< Spins the prize wheel.
+    Figure pilot;
+    std::vector<Figure> questGivers;  ///< By giver index: two a world.
+    Figure contact;                   ///< Waits where a quest sends the player.
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;

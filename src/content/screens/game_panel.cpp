@@ -3,6 +3,7 @@
 #include "content/effects/stock_effects.h"
 #include "content/kit/ui.h"
 #include "content/screens/objective_cards.h"
+#include "content/screens/quest_card.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/ui/main_scene/buff_display.h"
@@ -156,6 +157,7 @@ GamePanel& AddGamePanel(Object& layer)
     panel.m_cityTransition = AddCityBanner(container);
     AddBossGauge(panel, container);
     AddObjectiveCards(container);
+    AddQuestCard(container);
     return panel;
 }
 

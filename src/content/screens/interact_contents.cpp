@@ -6,6 +6,7 @@
 #include "engine/render/effects/particle_emitter.h"
 #include "game/activities/choices/interact_choice_ui.h"
 #include "game/activities/interactions/interact_coffee_ui.h"
+#include "game/activities/quests/interact_quest_ui.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
 
@@ -132,7 +133,57 @@ void BuildChoiceContent(Object& root)
     content.m_optionButtonList.emplace_back(AddOption(row, "Option3", Ui::kGreen));
 }
 
+/// The offer: the job on a card, and what it pays on a ribbon under it. The popup's own button accepts.
+void AddQuestOffer(InteractQuestUI& content, Object& root)
+{
+    MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestOffer", Ui::BottomBand(0, 300, 60), kSlide);
+    content.m_acceptContainerMoveAndFade = part;
+    Object& card = Ui::AddCard(part.GetObject(), "OfferCard", Ui::Filling({0, 50, 0, 0}));
+    Ui::AddOutlinedIcon(card, "quest", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(130)));
+    Ui::AddText(card, "A JOB", Ui::kCardHeading.Sized(50).Colored(Palette::kEpic),
+                Ui::Pinned(Anchor::kTop, {0, -14}, {420, 60}));
+    content.m_descriptionTMP = Ui::AddText(card, "", Ui::kBody.Sized(50), Ui::Filling({40, 74, 40, 70}));
+    Object& pay = Ui::AddBox(part.GetObject(), "Pay", Ui::kGreen, Ui::Chunky(Ui::kRound, 10),
+                             Ui::Pinned(Anchor::kBottom, {0, 0}, {380, 100}))
+                      .GetObject();
+    Ui::AddOutlinedIcon(pay, "cash", Ui::Astride(Anchor::kLeft, {20, 4}, Vec2(110)));
+    content.m_rewardValueTMP = Ui::AddText(pay, "", Ui::kHeading.Sized(58), Ui::Filling({100, 0, 20, 8}));
+}
+
+/// The question while a quest runs: go on (or hand in), or give up once the cancel button has filled.
+void AddQuestQuestion(InteractQuestUI& content, Object& root)
+{
+    MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestQuestion", Ui::BottomBand(-180, 360, 60), kSlide);
+    content.m_additionalContainerMoveAndFade = part;
+    Object& card = Ui::AddCard(part.GetObject(), "QuestionCard", Ui::Filling({0, 190, 0, 0}));
+    Ui::AddOutlinedIcon(card, "question", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(120)));
+    content.m_additionalDescriptionTxt = Ui::AddText(card, "", Ui::kBody.Sized(56), Ui::Filling({60, 20, 60, 24}));
+    Object& row = Ui::AddRow(part.GetObject(), "Answers", Ui::BottomBand(0, 170), 40).GetObject();
+    content.m_continueBtn = Ui::AddButton(row, "QuestContinueBtn", Ui::kGreen, "CONTINUE", Ui::Centered({420, 160}));
+    UI::PushButton& cancel = Ui::AddButton(row, "QuestCancelBtn", Ui::kRed, "CANCEL", Ui::Centered({380, 160}));
+    auto& cancelBtn = cancel.GetObject().Add<InteractCancelBtn>();
+    cancelBtn.m_pushButton = cancel;
+    Image& mask = Ui::AddBox(Ui::FaceOf(cancel), "Mask", Palette::kInk.WithAlpha(0.35f), {.radius = 40});
+    mask.m_fillMode = FillMode::Bar;
+    cancelBtn.m_cancelMaskImg = mask;
+    content.m_cancelBtn = cancelBtn;
+}
+
+void BuildQuestContent(Object& root)
+{
+    Ui::Place(root, Ui::Pinned(Anchor::kBottom, {0, 0}, kContentSize + Vec2{140, 0}));
+    auto& content = root.Add<InteractQuestUI>();
+    AddQuestOffer(content, root);
+    AddQuestQuestion(content, root);
+}
+
 }  // namespace
+
+Template<InteractUI> QuestContent()
+{
+    static const Template<InteractUI> content{"InteractQuestUI", BuildQuestContent};
+    return content;
+}
 
 Template<InteractUI> CoffeeContent()
 {

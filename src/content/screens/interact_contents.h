@@ -13,5 +13,7 @@ Template<InteractUI> CoffeeContent();
 
 /// A choice's three options, the first of them paid by a video.
 Template<InteractUI> ChoiceContent();
+/// A quest giver's offer, or his question while a quest runs.
+Template<InteractUI> QuestContent();
 
 }  // namespace Quillo::Content

@@ -1,6 +1,7 @@
 #include "driver/core/steering.h"
 
 #include "driver/core/driver.h"
+#include "driver/core/expectation.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -31,14 +32,29 @@ Vec3 GoalOf(const Driver& driver, Arguments& arguments)
     return {position[0].get<float>(), 0, position[2].get<float>()};
 }
 
+/// The place that an answer holds at `pointer`, as [x, y, z].
+Vec3 PlaceIn(Driver& driver, Arguments& arguments)
+{
+    const Json answer = driver.Ask(arguments.Before('/'));
+    const std::string pointer = arguments.Word();
+    const Json* place = FindAt(answer, pointer);
+    if (!place || !place->is_array() || place->size() != 3)
+        throw CommandError("there is no place at {}", pointer);
+    return {(*place)[0].get<float>(), (*place)[1].get<float>(), (*place)[2].get<float>()};
+}
+
 Json Walk(Driver& driver, Arguments& arguments)
 {
+    if (arguments.Take("to")) {
+        WalkTo(driver.GetPhone(), PlaceIn(driver, arguments));
+        return {};
+    }
     WalkTo(driver.GetPhone(), GoalOf(driver, arguments));
     return {};
 }
 
 const Command kStick("stick X Y SECONDS", Stick);
-const Command kWalk("walk X Z|$NAME", Walk);
+const Command kWalk("walk X Z | walk $NAME | walk to COMMAND POINTER", Walk);
 
 }  // namespace
 }  // namespace Quillo::Drive

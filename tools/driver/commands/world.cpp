@@ -9,16 +9,21 @@
 #include "game/activities/interactions/world_interact_behaviour.h"
 #include "game/activities/offers/ad_event.h"
 #include "game/activities/offers/world_ad_behaviour.h"
+#include "game/activities/quests/quest_interact_behavior.h"
+#include "game/activities/quests/quest_manager.h"
+#include "game/activities/quests/quest_props.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/cops/cop_tree.h"
 #include "game/characters/fighters/killable_character_health.h"
 #include "game/characters/guards/guard_character.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/player/player_quest.h"
 #include "game/characters/player/player_trigger.h"
 #include "game/characters/props/crushable_character.h"
 #include "game/characters/worker/worker_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/ui/arrows/indicator_arrow_3d.h"
 #include "game/world/currency/inventory.h"
 #include "game/world/pickups/collectible.h"
 #include "game/world/tasks/task_behaviour.h"
@@ -154,6 +159,48 @@ const PlaceKind<CityBossInteractBehavior> kBosses("boss", DescribeBoss);
 const PlaceKind<WorldInteractBehaviour> kHelicopters("helicopter", DescribeHelicopter);
 const PlaceKind<CollectibleInteractBehavior> kHiddenCollectibles("collectible", DescribeHiddenCollectible);
 const PlaceKind<CollectionInteractBehaviour> kStores("store", DescribeStore);
+
+Json DescribeQuestGiver(QuestInteractBehavior& giver)
+{
+    constexpr const char* kStates[] = {"Ready", "Running", "NoMore"};
+    const QuestManager* manager = QuestManager::Instance().Get();
+    const QuestStep* step = QuestManager::CurrentStep();
+    Json place{{"giver", giver.giverIndex},
+               {"quest", giver.questIndex()},
+               {"cooldown", giver.isInCooldown()},
+               {"zone", ZoneOf(giver.m_interactPlayerTrigger)}};
+    if (manager && manager->activeQuestGiver() == &giver) {
+        place["state"] = At(kStates, int(manager->currentQuestState()));
+        const PlayerQuest* quests = QuestManager::Quests();
+        place["step"] = step && quests ? quests->currentQuestStepIndex() - 1 : -1;
+        place["stepKind"] = step ? int(step->m_stepType) : -1;
+        place["timer"] = step ? step->m_currentTimerValue : 0;
+    }
+    return place;
+}
+
+Json DescribeQuestPickup(OBJToGather& pickup) { return {{"collected", pickup.hasBeenCollected()}}; }
+
+Json DescribeWreck(DestroyableCarHealth& car)
+{
+    return {{"hits", car.takenHits()}, {"destroyed", car.hasBeenDestroyed()}, {"life", car.currentLifePoints}};
+}
+
+Json DescribeMeeting(GoToQuestZone& meeting) { return {{"visited", meeting.hasPlayerEntered()}}; }
+
+Json DescribeBreakIn(StealableVehicle& vehicle)
+{
+    return {{"progress", vehicle.currentStealProgress()}, {"stolen", vehicle.hasBeenStealed()}};
+}
+
+Json DescribeArrow(IndicatorArrow3D& arrow) { return {{"markerOnly", arrow.showOnlyOnTarget}}; }
+
+const PlaceKind<QuestInteractBehavior> kQuestGivers("giver", DescribeQuestGiver);
+const PlaceKind<OBJToGather> kQuestPickups("questPickup", DescribeQuestPickup);
+const PlaceKind<DestroyableCarHealth> kWrecks("wreck", DescribeWreck);
+const PlaceKind<GoToQuestZone> kMeetings("meeting", DescribeMeeting);
+const PlaceKind<StealableVehicle> kBreakIns("breakIn", DescribeBreakIn);
+const PlaceKind<IndicatorArrow3D> kArrows("arrow", DescribeArrow);
 
 Json OpenTiles(const Tilemap& tilemap)
 {

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "game/activities/quests/quest_manager.h"
 #include "game/characters/fighters/killable_character_movement.h"
 #include "game/characters/fighters/killable_character_tree.h"
 #include "game/characters/player/player_character.h"
@@ -77,6 +78,9 @@ void KillableCharacterHealth::ApplyDeadEffect(int forceMult)
     if (tree)
         tree->SetCurrentStateBehavior(KillableCharacterTree::StateBehavior::Dead);
     onDeath.Raise(healthType);
+    if (QuestStep* step = QuestManager::CurrentStep();
+        step && isPartOfQuest && step->m_stepType == QuestStep::QuestType::Kill)
+        step->UpdateStepProgression(GetObject());
     if (m_skin)
         m_skin->ChangeAllMat(m_deadMat);
     Crush();

@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
 #include "game/activities/buffs/buff_manager.h"
+#include "game/activities/quests/quest_manager.h"
 #include "game/characters/character_animation.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/cops/bad_quest_behavior.h"
@@ -162,6 +163,8 @@ void PlayerCharacter::BeCaught()
 
 void PlayerCharacter::BeReleased()
 {
+    if (QuestManager* quests = QuestManager::Instance().Get())
+        quests->AbortQuest();
     m_stackManager->Show();
     m_characterAnimation->ReleaseCaughtMode();
     InputManager::RestartJoystickInput();

@@ -9,6 +9,7 @@ namespace Quillo {
 class BadQuestBehavior;
 class PlayerAFK;
 class PlayerCharacterMovement;
+class PlayerQuest;
 class Vehicle;
 
 /// The gangster whom the player steers: what he wears, when he may ride, and who holds him.
@@ -18,6 +19,7 @@ public:
     Handle<Transform> m_headTransform;
     Handle<PlayerAFK> m_characterAFK;
     Handle<BadQuestBehavior> badQuestBehavior;
+    Handle<PlayerQuest> questHandler;
 
     static inline StaticEvent<> onPlayerCaughtByCop;
     static inline StaticEvent<BuffType, bool> onRideAvailabilityChange;  ///< Always with BuffType::Speed.

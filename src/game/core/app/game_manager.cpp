@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "game/activities/objectives/objective_manager.h"
+#include "game/activities/quests/quest_manager.h"
 #include "game/activities/tutorial/tutorial_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
@@ -111,6 +112,9 @@ void GameManager::ChangeWorld(int worldIndex, bool useHelicopterPoint)
 
 void GameManager::LeaveWorld()
 {
+    // Its props and its giver belong to the world that is left.
+    if (QuestManager* quests = QuestManager::Instance().Get())
+        quests->AbortQuest();
     // First, because a landing may unlock a tile, which sounds and writes this world's records.
     CurrencyTransations::SettleAllFlights();
     ForgetTheme();
