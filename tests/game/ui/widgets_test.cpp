@@ -40,6 +40,27 @@ TEST_F(Widgets, ASlidingElementReportsOnlyTheAnimatedChangeThatRunsToItsEnd)
     EXPECT_TRUE(IsNear(node.Position(), {50, 50, 0}));
 }
 
+TEST_F(Widgets, AHiddenElementLetsThePointerThroughAndAShownOneKeepsItsOwnRule)
+{
+    for (const bool blocks : {true, false}) {
+        Object& node = Node({}, {100, 100});
+        auto& sliding = node.Add<MoveAndFadeRectTransform>();
+        sliding.m_rectTfm = node.Get<RectTransform>();
+        sliding.m_canvasGroup = node.Add<CanvasGroup>();
+        sliding.m_canvasGroup->m_blocksPointer = blocks;
+
+        sliding.SetVisible(false, true);
+        EXPECT_FALSE(sliding.m_canvasGroup->m_blocksPointer);
+        sliding.SetVisible(true);
+        EXPECT_EQ(sliding.m_canvasGroup->m_blocksPointer, blocks);
+        sliding.SetVisible(false);
+        RunFor(0.1);
+        EXPECT_EQ(sliding.m_canvasGroup->m_blocksPointer, blocks) << "while it fades out";
+        RunFor(1);
+        EXPECT_FALSE(sliding.m_canvasGroup->m_blocksPointer);
+    }
+}
+
 TEST_F(Widgets, ABouncingElementRestsFirstAndIsLeftAtItsOwnSize)
 {
     auto& bounce = Spawn<AutoBounceRectTfm>([](auto& b) { b.m_rectTfm = b.GetObject().template Add<RectTransform>(); });

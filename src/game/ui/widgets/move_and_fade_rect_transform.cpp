@@ -9,6 +9,8 @@ void MoveAndFadeRectTransform::SetVisible(bool visible, bool instant)
 {
     m_isVisible = visible;
     StopTweens();
+    if (visible)
+        MatchPointerBlocking();
 
     const float alpha = visible ? 1 : 0;
     const Vec2 position = PosesArray()[visible];
@@ -40,6 +42,7 @@ void MoveAndFadeRectTransform::JumpTo(float alpha, Vec2 position)
     if (UseMoveTween())
         m_rectTfm->SetAnchoredPosition(position);
     MatchActiveState();
+    MatchPointerBlocking();
 }
 
 void MoveAndFadeRectTransform::TweenTo(float alpha, Vec2 position)
@@ -56,7 +59,17 @@ void MoveAndFadeRectTransform::TweenTo(float alpha, Vec2 position)
 void MoveAndFadeRectTransform::OnTweenComplete()
 {
     MatchActiveState();
+    MatchPointerBlocking();
     onTweenFinishAction();
+}
+
+void MoveAndFadeRectTransform::MatchPointerBlocking()
+{
+    if (!m_canvasGroup)
+        return;
+    if (!m_blocksPointerWhenShown)
+        m_blocksPointerWhenShown = m_canvasGroup->m_blocksPointer;
+    m_canvasGroup->m_blocksPointer = m_isVisible && *m_blocksPointerWhenShown;
 }
 
 void MoveAndFadeRectTransform::MatchActiveState()

@@ -8,7 +8,7 @@
 namespace Quillo {
 
 /// Shows and hides an element by sliding it, fading it, or both. It must stand at its shown position when it is
-/// first shown or hidden.
+/// first shown or hidden. Once hidden, a pointer passes through it.
 class MoveAndFadeRectTransform final : public Component {
 public:
     Handle<CanvasGroup> m_canvasGroup;  ///< Without one it does not fade.
@@ -40,11 +40,13 @@ private:
     void TweenTo(float alpha, Vec2 position);
     void OnTweenComplete();
     void MatchActiveState();
+    void MatchPointerBlocking();
 
     Tween m_fadeTween;
     Tween m_moveTween;
     std::optional<std::array<Vec2, 2>> m_posesArray;
     bool m_isVisible = false;
+    std::optional<bool> m_blocksPointerWhenShown;  ///< As authored, read at the first change.
 };
 
 }  // namespace Quillo
