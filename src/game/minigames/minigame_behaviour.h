@@ -154,7 +154,7 @@ private:
     void Cover(void (AMinigameBehaviour::*next)());
     void Reveal();
     void CancelMinigame();
-    void OnStartCovered() { OnMinigameStartFadeInFinished(); }
+    void OnStartCovered();
     void OnResultCovered();
     Routine MinigameFinishedCR(bool won);
     Routine ResultCR(bool won);
@@ -165,6 +165,9 @@ private:
     RoutineHandle m_launchRoutine;
     RoutineHandle m_endRoutine;
     bool m_endUnderway = false;  ///< A result or a kind's own end has begun; cancels are ignored.
+    bool m_cancelled = false;    ///< A cancel was accepted for this game.
+    bool m_inGame = false;       ///< From the start to the close.
+    bool m_bubbleFromPool = false;
     bool m_won = false;
 };
 
