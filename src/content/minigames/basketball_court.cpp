@@ -40,13 +40,13 @@ constexpr Color kPolePaint = Color::Hex(0x2F6BFF);
 constexpr Vec3 kPoleSpot{2.4f, 0, 0};
 constexpr float kRimHeight = 2.75f;
 constexpr float kRimReach = 0.8f;  ///< From the pole to the ring's middle.
-constexpr float kRimRadius = 0.3f;
+constexpr float kRimRadius = 0.34f;
 constexpr float kRimTube = 0.03f;
 constexpr Vec3 kRimSpot{kPoleSpot.x - kRimReach, kRimHeight, 0};
 constexpr Vec3 kShooterSpot{-1, 0, 0.12f};
 constexpr Vec3 kReleaseSpot{-0.45f, 2.1f, 0};  ///< Where the shot leaves the hands.
 constexpr float kBallRadius = 0.12f;
-constexpr Vec3 kCameraSpot{-4.1f, 3.1f, 0};
+constexpr Vec3 kCameraSpot{-5.6f, 3.5f, 0};
 constexpr Vec3 kChallengerSpot{-3.4f, 0, 3.4f};
 constexpr Vec3 kZoneSpot{-2.55f, 0, 2.55f};
 constexpr Vec2 kZoneSize{1.4f, 1.4f};
@@ -107,6 +107,18 @@ MeshRef NetMesh()
     return mesh;
 }
 
+/// A stock effect, shrunk to the size of a ball.
+Effects::Layers Shrunk(Effects::Layers layers, float factor)
+{
+    for (ParticleStyle& style : layers) {
+        style.size = {style.size.min * factor, style.size.max * factor};
+        style.speed = {style.speed.min * factor, style.speed.max * factor};
+        style.box *= factor;
+        style.radius = {style.radius.min * factor, style.radius.max * factor};
+    }
+    return layers;
+}
+
 Template<BasketBall> BallTemplate()
 {
     return {"BasketBall", [](Object& root) {
@@ -125,7 +137,7 @@ Template<BasketBall> BallTemplate()
                 ball.m_rigidBody = body;
                 ball.m_throwForceY = kThrowForceUp;
                 ball.m_throwForceZ = kThrowForceForward;
-                ball.m_collisionPS = AddParticles(root.AddChild("Sparks"), Effects::Sparkle());
+                ball.m_collisionPS = AddParticles(root.AddChild("Sparks"), Shrunk(Effects::Sparkle(), 0.35f));
             }};
 }
 
@@ -145,7 +157,7 @@ void AddHoop(BasketballMinigameBehaviour& station, Object& root)
     stand.Add<MeshRenderer>(StandMesh());
     stand.Add<CapsuleCollider>(0.14f, 2.9f, kUp * 1.45f);
     stand.Add<BoxCollider>(Vec3(1.35f, 0.88f, 0.08f)).m_center = {0, 3.05f, -0.45f};
-    stand.Get<BoxCollider>().m_bounce = 0.35f;
+    stand.Get<BoxCollider>().m_bounce = 0.25f;
 
     Object& rim = stand.AddChild("Basket", {0, kRimHeight, -kRimReach});
     rim.Add<MeshRenderer>(RimMesh());
@@ -154,7 +166,7 @@ void AddHoop(BasketballMinigameBehaviour& station, Object& root)
         const float angle = 2 * kPi * float(i) / kRimPieces;
         auto& piece = rim.Add<SphereCollider>(kRimTube + 0.01f);
         piece.m_center = {std::cos(angle) * kRimRadius, 0, std::sin(angle) * kRimRadius};
-        piece.m_bounce = 0.45f;
+        piece.m_bounce = 0.25f;
     }
     Object& net = rim.AddChild("Net");
     net.Add<MeshRenderer>(NetMesh()).m_castsShadow = false;
@@ -164,8 +176,8 @@ void AddHoop(BasketballMinigameBehaviour& station, Object& root)
 
     const Vec3 top = kRimSpot + kUp * 0.06f;
     const Vec3 bottom = kRimSpot - kUp * 0.32f;
-    station.m_hoopUpTrigger = AddBallTrigger(root, "HoopTop", top, {0.3f, 0.06f, 0.3f});
-    station.m_hoopDownTrigger = AddBallTrigger(root, "HoopBottom", bottom, {0.22f, 0.06f, 0.22f});
+    station.m_hoopUpTrigger = AddBallTrigger(root, "HoopTop", top, {0.36f, 0.06f, 0.36f});
+    station.m_hoopDownTrigger = AddBallTrigger(root, "HoopBottom", bottom, {0.26f, 0.06f, 0.26f});
     // Wide, so that no ball that bounces away is missed.
     station.m_groundTrigger = AddBallTrigger(root, "Ground", {0, 0.15f, 0}, {16, 0.3f, 16});
 }
@@ -180,7 +192,7 @@ BasketballMoves AddDribbleBalls(Object& root, Vec3 handHeight)
     moves.m_dribbleStartLocalPos = handHeight;
     moves.m_dribbleDownLocalPos = {handHeight.x, kBallRadius, handHeight.z + 0.08f};
     moves.m_dribbleDownLocalRot = {160, 0, 30};
-    moves.m_ballDownPS = AddParticles(root.AddChild("BallDust", moves.m_dribbleDownLocalPos), Effects::Dust());
+    moves.m_ballDownPS = AddParticles(root.AddChild("BallDust", moves.m_dribbleDownLocalPos), Shrunk(Effects::Dust(), 0.3f));
     return moves;
 }
 
@@ -269,8 +281,8 @@ void AddCamera(BasketballMinigameBehaviour& station, Object& root)
 {
     Object& view = root.AddChild("CourtCamera", kCameraSpot);
     auto& camera = view.Add<VirtualCamera>();
-    camera.m_lookAt = root.AddChild("CourtCameraAim", {1.1f, 2.0f, 0});
-    camera.m_fieldOfView = 52;
+    camera.m_lookAt = root.AddChild("CourtCameraAim", {1.2f, 1.9f, 0});
+    camera.m_fieldOfView = 46;
     camera.m_blendTime = 0;
     station.m_vCamList.emplace_back(camera);
     station.m_audioListenerTfm = root.AddChild("Listener", {-2.2f, 1.8f, 0});
