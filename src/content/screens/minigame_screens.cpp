@@ -76,7 +76,6 @@ MinigamePanel& AddMinigamePanel(Object& layer)
     panel.m_quitMinigameBtn = Ui::AddCloseButton(
         container, "QuitMinigameBtn",
         Ui::Astride(Anchor::kTopRight, {-Ui::kSafeSide - 60, -Ui::kSafeTop - 60}, Vec2(Ui::kTouchSize)));
-    panel.m_blockClickGO = Ui::AddBlocker(root);
     return panel;
 }
 
