@@ -59,6 +59,14 @@ void Body::AddImpulseAt(Vec3 impulse, Vec3 point)
         m_angularImpulse += Cross(point - CenterOfMass(), impulse);
 }
 
+void Body::AddTorqueImpulse(Vec3 impulse)
+{
+    if (m_isKinematic)
+        return;
+    m_angularImpulse += impulse;
+    WakeUp();
+}
+
 void Body::OnEnable()
 {
     for (Collider* collider : GetObject().FindAllInChildren<Collider>())

@@ -3,6 +3,8 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
+#include <limits>
+
 namespace Quillo {
 
 class RigidBody;
@@ -23,6 +25,8 @@ public:
     float m_mass = 1;             ///< Kilograms, above 0.
     float m_drag = 0;             ///< The share of its velocity that it loses per second.
     float m_angularDrag = 0.05f;  ///< The same for its spin.
+    /// Radians a second: a spin is held to it.
+    float m_maxAngularSpeed = std::numeric_limits<float>::infinity();
     bool m_useGravity = true;
     bool m_isInterpolated = false;  ///< Shown between its last two steps, for a body that a camera follows.
     Axes m_frozenPosition;
@@ -51,6 +55,8 @@ public:
     /// Along the body's own axes.
     void AddRelativeImpulse(Vec3 impulse);
     void AddImpulseAt(Vec3 impulse, Vec3 point);
+    /// A twist, in the world's axes, that shows in the spin after the next step.
+    void AddTorqueImpulse(Vec3 impulse);
 
     /// It has come to rest, and costs next to nothing until something disturbs it.
     bool IsSleeping() const { return m_isSleeping; }

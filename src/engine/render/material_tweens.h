@@ -5,6 +5,7 @@
 namespace Quillo {
 
 class MeshRenderer;
+class Object;
 
 namespace Tweens {
 
@@ -16,6 +17,8 @@ Tween Greyness(MeshRenderer* target, float to, float duration);
 Tween Flash(MeshRenderer* target, float duration = 0.2f);
 /// `to` is in 0..100.
 Tween BlendWeight(MeshRenderer* target, size_t shape, float to, float duration);
+/// The alpha of every mesh and sprite at and below `target`, inactive ones included, from that of the first one.
+Tween Fade(Object* target, float alpha, float duration);
 
 }  // namespace Tweens
 }  // namespace Quillo

@@ -67,7 +67,7 @@ void RigidBody::PushMotion(float seconds)
 
     const Vec3 velocity = m_body.m_velocity + std::exchange(m_body.m_impulse, {}) / m_mass;
     const btVector3 spinUp = m_native.getInvInertiaTensorWorld() * ToBullet(std::exchange(m_body.m_angularImpulse, {}));
-    const Vec3 spin = m_body.m_angularVelocity + FromBullet(spinUp);
+    const Vec3 spin = ClampLength(m_body.m_angularVelocity + FromBullet(spinUp), m_body.m_maxAngularSpeed);
     const Vec3 moves = FreeAxes(m_body.m_frozenPosition);
     const Vec3 turns = FreeAxes(m_body.m_frozenRotation);
 

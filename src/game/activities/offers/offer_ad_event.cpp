@@ -18,6 +18,26 @@ uint64_t HighestTilePriceShare(float multiplier)
     return SaturatingCast<uint64_t>(float(ApplicationManager::Datas().highestTilePriceEncountered()) * multiplier);
 }
 
+void DeliverCash(Currency cash, Transform* spawnTransform)
+{
+    SoundManager::Instance()->PlaySound(SoundKeys::UI::CashIn);
+    PlayerCharacter* player = GameManager::Player();
+    if (!spawnTransform || !player) {
+        ApplicationManager::AddCurrency(cash.type, cash.amount, FeedbackFlags::All);
+        return;
+    }
+    const FollowingUtility stackPoint =
+        player->m_stackManager ? player->m_stackManager->GetFollowingUtility(cash.type) : player->GetTransform();
+    CurrencyTransations::SendCurrency(CurrencyAnimation::WorldAndCharacter,
+                                      {.currencySent = cash,
+                                       .currencyReceived = cash,
+                                       .originTarget = *spawnTransform,
+                                       .destinationTarget = player->GetTransform(),
+                                       .stackDestinationTarget = stackPoint,
+                                       .receiverInventory = player->m_characterInventory},
+                                      FeedbackFlags::All, FeedbackFlags::All);
+}
+
 void OfferAdEvent::Setup(uint64_t currencyAmount, Transform* spawnTransform)
 {
     m_currencyAmount = currencyAmount;
@@ -29,23 +49,7 @@ bool OfferAdEvent::UseFreeRVSystem() const { return ApplicationManager::Config()
 void OfferAdEvent::RewardedBehaviour()
 {
     onRewardedBehaviour.Raise();
-    SoundManager::Instance()->PlaySound(SoundKeys::UI::CashIn);
-    const Currency cash = GetAdCurrencyValue();
-    PlayerCharacter* player = GameManager::Player();
-    if (!m_spawnTransform || !player) {
-        ApplicationManager::AddCurrency(cash.type, cash.amount, FeedbackFlags::All);
-        return;
-    }
-    const FollowingUtility stackPoint =
-        player->m_stackManager ? player->m_stackManager->GetFollowingUtility(cash.type) : player->GetTransform();
-    CurrencyTransations::SendCurrency(CurrencyAnimation::WorldAndCharacter,
-                                      {.currencySent = cash,
-                                       .currencyReceived = cash,
-                                       .originTarget = *m_spawnTransform,
-                                       .destinationTarget = player->GetTransform(),
-                                       .stackDestinationTarget = stackPoint,
-                                       .receiverInventory = player->m_characterInventory},
-                                      FeedbackFlags::All, FeedbackFlags::All);
+    DeliverCash(GetAdCurrencyValue(), m_spawnTransform.Get());
 }
 
 }  // namespace Quillo

@@ -10,6 +10,10 @@ namespace Quillo {
 /// precision, truncated and held within the range of an amount.
 uint64_t HighestTilePriceShare(float multiplier);
 
+/// Pays an offer's cash with the cash-in sound: it flies from `spawnTransform` to the player, or is credited at once
+/// when there is no such transform or no player.
+void DeliverCash(Currency cash, Transform* spawnTransform);
+
 /// The cash of a money prop on the street. A claim first runs `onRewardedBehaviour`, then flies the cash from the
 /// spawn transform to the player, or credits it at once when there is none.
 class OfferAdEvent final : public ARewardedAdEvent {

@@ -26,6 +26,7 @@
 #include "game/core/app/game_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
+#include "game/minigames/minigame_behaviour.h"
 #include "game/ui/main_scene/achievement_panel.h"
 #include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/buff_display.h"
@@ -35,6 +36,7 @@
 #include "game/ui/main_scene/item_unlock_popup.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
 #include "game/ui/main_scene/map/map_panel.h"
+#include "game/ui/main_scene/minigame_panel.h"
 #include "game/ui/main_scene/settings/settings_panel.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/top_bar/money_top_canvas.h"
@@ -127,6 +129,7 @@ void GamePanel::Subscribe()
     Tilemap::onLowestPriceChanged.Add(this, [this] { UpdateMapBtnNotif(); });
     Tilemap::onTilemapLoaded.Add(this, [this] { UpdateMapBtnNotif(); });
     AInteractBehaviour::onInteractEventTriggered.Add(this, &GamePanel::ShowInteractPopup);
+    AMinigameBehaviour::onMinigameStartFadeInFinished.Add(this, &GamePanel::OpenMinigamePanel);
     AInteractBehaviour::onInteractEventTriggerExit.Add(this, &GamePanel::HideInteractPopup);
     TutorialBehaviour::onToolPopupShouldShow.Add(this, &GamePanel::OpenToolPopup);
     TileCallbacksMethods::onUnlockTool.Add(this, &GamePanel::OpenToolPopup);
@@ -396,6 +399,13 @@ Routine GamePanel::CompleteBossGaugeCR()
     m_tapContainerMoveAndFade->SetVisible(false);
     co_await Seconds(kClaimDelay);
     m_cityTransition->OnClaimCurrentTerritory();
+}
+
+void GamePanel::OpenMinigamePanel(AMinigameBehaviour& minigame)
+{
+    UIManager().HideTopCanvas<MoneyTopCanvas>();
+    UIManager().OpenPanel<MinigamePanel>().Init(minigame);
+    Close(0, true);
 }
 
 }  // namespace Quillo::Scene::MainScene::UI

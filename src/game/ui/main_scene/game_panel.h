@@ -13,6 +13,7 @@
 #include <string>
 
 namespace Quillo {
+class AMinigameBehaviour;
 class CanvasGroup;
 class IAdEvent;
 class IInteractEvent;
@@ -110,6 +111,7 @@ private:
     void OpenToolPopup(ToolType tool);
     void OpenMoneyRewardPopup(uint64_t amount);
     void OnCollectibleInteract(const HiddenCollectible& collectible);
+    void OpenMinigamePanel(AMinigameBehaviour& minigame);
 
     void OnClickMapBtn();
     void OnClickSettingsBtn();
