@@ -101,7 +101,8 @@ Tween Fade(Object* target, float alpha, float duration)
         return {};
     RenderersBelow renderers(*target);
     const float from = renderers.Alpha().value_or(alpha);
-    return Value(target, from, alpha, duration, [renderers = std::move(renderers)](float value) { renderers.SetAlpha(value); });
+    return Value(target, from, alpha, duration,
+                 [renderers = std::move(renderers)](float value) { renderers.SetAlpha(value); });
 }
 
 }  // namespace Quillo::Tweens

@@ -48,10 +48,7 @@ void SetPlayerActive(bool active)
 
 std::shared_ptr<IAdEvent> AMinigameBehaviour::adEvent() const { return m_adEvent; }
 
-MinigameSave& AMinigameBehaviour::Save() const
-{
-    return ApplicationManager::Datas().minigameSaves()[m_minigameType];
-}
+MinigameSave& AMinigameBehaviour::Save() const { return ApplicationManager::Datas().minigameSaves()[m_minigameType]; }
 
 void AMinigameBehaviour::Init()
 {
@@ -306,11 +303,11 @@ void AMinigameBehaviour::Reveal()
 void AMinigameBehaviour::FadeTriggerImage(float alpha, bool triggerActiveAfter)
 {
     m_fadeTween.Kill();
-    m_fadeTween = Tweens::Fade(m_triggerImage.Get(), alpha, kTriggerImageFadeTime)
-                      .OnComplete(this, [this, triggerActiveAfter] {
-                          if (m_interactPlayerTrigger)
-                              m_interactPlayerTrigger->GetObject().SetActive(triggerActiveAfter);
-                      });
+    m_fadeTween =
+        Tweens::Fade(m_triggerImage.Get(), alpha, kTriggerImageFadeTime).OnComplete(this, [this, triggerActiveAfter] {
+            if (m_interactPlayerTrigger)
+                m_interactPlayerTrigger->GetObject().SetActive(triggerActiveAfter);
+        });
     if (!m_triggerImage && m_interactPlayerTrigger)
         m_interactPlayerTrigger->GetObject().SetActive(triggerActiveAfter);
 }

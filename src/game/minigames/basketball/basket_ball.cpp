@@ -94,8 +94,8 @@ void BasketBall::OnUpdate()
         return;
     // One that came to rest elsewhere keeps the streak; so does one that fell off the court and will never land.
     const bool atRest = m_rigidBody->IsSleeping() || Length(m_rigidBody->Velocity()) < kRestSpeed;
-    const bool lost = m_groundTrigger && GetTransform().Position().y <
-                                             m_groundTrigger->GetTransform().Position().y - m_lostDepth;
+    const bool lost =
+        m_groundTrigger && GetTransform().Position().y < m_groundTrigger->GetTransform().Position().y - m_lostDepth;
     if (atRest || lost)
         Land();
 }

@@ -106,8 +106,9 @@ void BasketballMinigameBehaviour::StartGame()
     m_startTouchPos = kNoTouch;
     if (BasketballCharacter* double_ = m_basketBallCharacter.Get()) {
         double_->GetObject().SetActive(true);
-        const Template<>& equipped =
-            ApplicationManager::Datas().GetCurrentUnlockableContent(UnlockableContentType::CHARACTER_SKIN).contentToLoad;
+        const Template<>& equipped = ApplicationManager::Datas()
+                                         .GetCurrentUnlockableContent(UnlockableContentType::CHARACTER_SKIN)
+                                         .contentToLoad;
         double_->LoadSkin(equipped ? equipped.As<CharacterSkin>() : double_->m_defaultSkin);
         if (m_basketBallAnimatorController)
             double_->GetAnimator().SetController(*m_basketBallAnimatorController);

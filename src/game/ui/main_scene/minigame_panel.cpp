@@ -16,10 +16,7 @@
 
 namespace Quillo::Scene::MainScene::UI {
 
-MainSceneUIManager& MinigamePanel::UIManager() const
-{
-    return static_cast<MainSceneUIManager&>(AUIPanel::UIManager());
-}
+MainSceneUIManager& MinigamePanel::UIManager() const { return static_cast<MainSceneUIManager&>(AUIPanel::UIManager()); }
 
 void MinigamePanel::OnCreate()
 {
