@@ -126,7 +126,8 @@ MeshRef SpeakerMesh()
 /// The car, with a wheel at each corner in the station's order and the player's double in the driver's seat.
 Object& AddCar(Object& root, LowriderMinigameBehaviour& station)
 {
-    Object& car = root.AddChild("Lowrider", kCarSpot);
+    // Nose towards the street's onlookers.
+    Object& car = root.AddChild("Lowrider", kCarSpot, {0, 180, 0});
     car.Add<MeshRenderer>(CarMesh());
     car.Add<BoxCollider>(kBodySize);
     auto& body = car.Add<Body>();
@@ -151,7 +152,7 @@ Object& AddCar(Object& root, LowriderMinigameBehaviour& station)
         station.m_wheelColliderArray.emplace_back(wheel);
     }
 
-    Object& seat = car.AddChild("Driver", {-0.38f, 0.2f, -0.3f});
+    Object& seat = car.AddChild("Driver", {-0.38f, -0.3f, -0.3f});
     auto& driver = AddCharacter<Character, CharacterMovement>(
         seat, ApplicationManager::Datas()
                   .GetUnlockableContent(UnlockableContentType::CHARACTER_SKIN, 0)
@@ -177,7 +178,8 @@ void BuildLowrider(const FeatureSite& site)
 {
     Object& root = site.object;
     PlayerTrigger& zone = AddOfferZone(root, "LowriderZone", kZoneSpot, kZoneSize, "lowrider");
-    auto& station = zone.GetObject().Add<LowriderMinigameBehaviour>();
+    // On the root: the zone goes away during a game, and the station must go on.
+    auto& station = root.Add<LowriderMinigameBehaviour>();
     station.m_interactPlayerTrigger = zone;
     station.m_triggerImage = zone.GetObject().Children().front();
     station.m_minigameType = Minigame::Type::Lowrider;
@@ -218,10 +220,11 @@ void BuildLowrider(const FeatureSite& site)
     }
 
     const Vec3 carAt = kCarSpot;
-    station.m_vCamList.emplace_back(AddCamera(root, "Front", carAt + Vec3(-3.2f, 2.6f, -5.2f), car, {0, 0.3f, 0}, 40));
-    station.m_vCamList.emplace_back(AddCamera(root, "Wheels", carAt + Vec3(3.4f, 0.6f, -2.6f), car, {0, 0, 0.4f}, 45));
-    station.m_vCamList.emplace_back(AddCamera(root, "Above", carAt + Vec3(0.5f, 6.5f, -3.2f), car, {}, 38));
-    station.m_vCamList.emplace_back(AddCamera(root, "Rear", carAt + Vec3(-2.6f, 1.4f, 4.6f), car, {0, 0.4f, 0}, 45));
+    // The screen is tall, so each stands well back to keep the whole car across it.
+    station.m_vCamList.emplace_back(AddCamera(root, "Front", carAt + Vec3(-5, 4.2f, -9.5f), car, {0, -0.6f, 0}, 50));
+    station.m_vCamList.emplace_back(AddCamera(root, "Wheels", carAt + Vec3(8.5f, 1, -3), car, {0, -0.9f, 0}, 45));
+    station.m_vCamList.emplace_back(AddCamera(root, "Above", carAt + Vec3(0.8f, 12, -6), car, {0, -1, 0}, 45));
+    station.m_vCamList.emplace_back(AddCamera(root, "Rear", carAt + Vec3(-5.5f, 3.2f, 8.5f), car, {0, -0.5f, 0}, 48));
 }
 
 std::optional<MapIcon> LowriderIcon(const MapLine&)
