@@ -28,6 +28,7 @@ struct Cast {
     Figure homeless;  ///< Begs with his bottle.
     Figure barista;   ///< Serves at the coffee stand.
     Figure host;      ///< Spins the prize wheel.
+    Figure baller;    ///< Challenges the player at the basketball court.
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;

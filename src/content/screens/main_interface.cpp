@@ -5,7 +5,9 @@
 #include "content/screens/game_panel.h"
 #include "content/screens/interact_popup.h"
 #include "content/screens/item_unlock_popup.h"
+#include "content/screens/minigame_screens.h"
 #include "content/screens/overlay_panels.h"
+#include "game/ui/main_scene/minigame_panel.h"
 #include "content/screens/sort_order.h"
 #include "content/screens/top_bar.h"
 #include "content/screens/upgrade_popup.h"
@@ -39,6 +41,7 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panels.emplace_back(AddSettingsPanel(panels));
     ui.m_panels.emplace_back(AddAchievementPanel(panels));
     ui.m_panels.emplace_back(AddCollectionPanel(panels));
+    ui.m_panels.emplace_back(AddMinigamePanel(panels));
 
     ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
     ui.m_topCanvases.emplace_back(AddTopBar(ui.m_topUiCanvasGroup->GetObject()));

@@ -3,6 +3,7 @@
 #include "content/kit/ui.h"
 #include "content/screens/sort_order.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/minigames/minigame_display.h"
 #include "game/ui/displays/health_bar.h"
 #include "game/ui/displays/interaction_displays.h"
 #include "game/ui/displays/interactive_marker.h"
@@ -105,6 +106,19 @@ void BuildCollectAll(Object& root)
     auto& display = AddBubbleWidget<CollectAllDisplay>(root, {220, 120});
     Object& card = Ui::AddBubble(root, "Bubble", Ui::Filling());
     display.m_textDisplay = Ui::AddText(card, "0%", Ui::kCardHeading, Ui::Filling(Insets::All(14)));
+}
+
+/// The challenge of a minigame's host, over what the game pays.
+void BuildMinigameBubble(Object& root)
+{
+    auto& bubble = AddBubbleWidget<MinigameDisplay>(root, {470, 210});
+    Object& card = Ui::AddBubble(root, "Bubble", Ui::Filling());
+    bubble.m_textToSay = Ui::AddText(card, "", Ui::kBody.Sized(40), Ui::Filling({20, 84, 20, 14}));
+    Object& amount = Ui::AddNode(card, "Reward", Ui::BottomBand(16, 64));
+    auto& display = amount.Add<CurrencyDisplay>();
+    display.m_useOutline = true;
+    DressCurrency(display, amount, {230, 64});
+    bubble.m_currencyDisplay = display;
 }
 
 /// The part that shrinks away is a child, so that the hidden widget stays active and its clock goes on.
@@ -244,6 +258,7 @@ void AddWorldDisplays(Object& parent)
     // Under the bubbles and tags, which it would otherwise cover.
     AddPool<InteractiveMarkerPool>(canvas, BuildInteractiveMarker);
     AddPool<SpeechBubblePool>(canvas, BuildSpeechBubble);
+    AddPool<MinigameDisplayPool>(canvas, BuildMinigameBubble);
     AddPool<QuestBubbleDisplayPool>(canvas, BuildQuestBubble);
     AddPool<BuyAllDisplayPool>(canvas, BuildPriceTag);
     AddPool<WorldSwapDisplayPool>(canvas, BuildPriceTag);

@@ -13,14 +13,14 @@ namespace {
 
 constexpr float kZoneHeight = 2;
 
+}  // namespace
+
 PlayerTrigger& AddTriggerBox(Object& zone, Vec2 size)
 {
     zone.Add<BoxCollider>(Vec3(size.x, kZoneHeight, size.y)).m_center = {0, kZoneHeight / 2, 0};
     zone.Get<BoxCollider>().m_isTrigger = true;
     return zone.Add<PlayerTrigger>();
 }
-
-}  // namespace
 
 PlayerTrigger& AddOfferZone(Object& parent, std::string_view name, Vec3 at, Vec2 size, std::string_view icon)
 {

@@ -20,6 +20,9 @@ struct PersonModel;
 /// point's icon.
 PlayerTrigger& AddOfferZone(Object& parent, std::string_view name, Vec3 at, Vec2 size, std::string_view icon);
 
+/// A box on the ground that notices the player, as high as he is.
+PlayerTrigger& AddTriggerBox(Object& zone, Vec2 size);
+
 /// A wider box round a stand, in which its bubble shows.
 PlayerTrigger& AddBubbleZone(Object& parent, Vec3 at, Vec2 size);
 

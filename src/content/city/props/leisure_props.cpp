@@ -132,7 +132,8 @@ Model Hoop(Color paint)
 }
 
 /// A half court, with its basket towards +x. An odd variant in Brokelin is caged: `prop Court 1`. The cage leaves the
-/// middles of the tile's sides clear for people who stand there to pay, so it stands only at the corners.
+/// middles of the tile's sides clear for people who stand there to pay, so it stands only at the corners. From
+/// variant 2 on the court has no basket and no ball: the basketball station brings its own.
 void Court(Prop& prop)
 {
     constexpr float kBaseline = 2.5f;
@@ -155,12 +156,14 @@ void Court(Prop& prop)
     arc.emplace_back(kBaseline, -2.45f);
     lines.Stroke(arc, kLine, kMarking);
     prop.Add(lines).At(0, 5 * kCoat, 0);
-    prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
-    constexpr float kBall = 0.14f;
-    prop.Sphere(kBall, Color::Hex(0xFF8438), 8).At(0.6f, kBall, 1.3f);
-    prop.Torus(kBall, 0.012f, kRubber, 10, 3).Pitch(90).At(0.6f, kBall, 1.3f);
-    prop.Torus(kBall, 0.012f, kRubber, 10, 3).Roll(90).At(0.6f, kBall, 1.3f);
-    prop.Post(0.12f, {kBaseline, 0});
+    if (prop.variant < 2) {
+        prop.Add(Hoop(prop.Accent(1))).Yaw(90).At(kBaseline, 0, 0);
+        constexpr float kBall = 0.14f;
+        prop.Sphere(kBall, Color::Hex(0xFF8438), 8).At(0.6f, kBall, 1.3f);
+        prop.Torus(kBall, 0.012f, kRubber, 10, 3).Pitch(90).At(0.6f, kBall, 1.3f);
+        prop.Torus(kBall, 0.012f, kRubber, 10, 3).Roll(90).At(0.6f, kBall, 1.3f);
+        prop.Post(0.12f, {kBaseline, 0});
+    }
 
     if (prop.IsIn(CityStyle::Brokelin) && prop.variant % 2 == 1) {
         constexpr float kCage = 4.1f;
