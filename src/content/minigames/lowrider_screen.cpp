@@ -124,6 +124,10 @@ void AddGauge(LowriderMinigameUI& screen, Object& root, const std::vector<float>
 {
     Object& gauge = Ui::AddNode(root, "Gauge", Ui::Pinned(Anchor::kTop, {0, -kGaugeTop}, kGaugeSize));
     screen.m_gaugeParent = gauge.Get<RectTransform>();
+    // A halo behind the bar while it is full.
+    Image& full = Ui::AddGlow(gauge, kWhite, Ui::Filling(Insets::All(-28)));
+    full.m_color = {0, 0, 0, 0};
+    screen.m_maxFillImg = full;
     Image& frame = Ui::AddBox(gauge, "Track", Palette::kInk.WithAlpha(0.85f), Ui::Inked(Ui::kRound, 5));
     screen.m_nonMaxFillImg = frame;
     screen.m_nonFillColorArray = {Palette::kInk.WithAlpha(0.85f), Color::Hex(0x1E6B3A).WithAlpha(0.9f)};
@@ -136,9 +140,6 @@ void AddGauge(LowriderMinigameUI& screen, Object& root, const std::vector<float>
     fill.m_fillMode = FillMode::Bar;
     fill.m_fill = 0;
     screen.m_fillGaugeImg = fill;
-    Image& full = Ui::AddGlow(gauge, Palette::kGold, Ui::Filling(Insets::All(-20)));
-    full.m_color = {0, 0, 0, 0};
-    screen.m_maxFillImg = full;
     for (const float step : steps)
         screen.m_rewardArray.push_back(AddReward(gauge, step));
 }

@@ -201,17 +201,18 @@ void BuildLowrider(const FeatureSite& site)
     Object& listener = root.AddChild("Listener", kCarSpot + Vec3(0, 1, -3));
     station.m_audioListenerTfm = listener;
 
-    // The show: speaker stacks and a crowd, there only while the song plays.
+    // The show, behind the car and out of the cameras' way: speaker stacks and a crowd, there only while the song
+    // plays.
     for (const float side : {-1.0f, 1.0f}) {
-        Object& stack = root.AddChild("Speakers", {side * 2.9f, 0, 1.6f}, {0, side * -20, 0});
+        Object& stack = root.AddChild("Speakers", {side * 2.7f, 0, 3.9f}, {0, side * 25, 0});
         stack.Add<MeshRenderer>(SpeakerMesh());
         stack.SetActive(false);
         station.m_onlyActiveInMinigameGOArray.emplace_back(stack);
     }
     const std::vector<Figure>& crowd = Cast::Get().passersBy;
-    const std::array<Vec3, 3> kFans{Vec3(-2.7f, 0, -0.6f), Vec3(2.6f, 0, -0.4f), Vec3(2.9f, 0, -1.6f)};
+    const std::array<Vec3, 3> kFans{Vec3(-1.7f, 0, 4.7f), Vec3(0.3f, 0, 5.1f), Vec3(1.9f, 0, 4.6f)};
     for (size_t i = 0; i < kFans.size(); ++i) {
-        Object& fan = root.AddChild("Fan", kFans[i], {0, kFans[i].x < 0 ? 40.0f : -40.0f, 0});
+        Object& fan = root.AddChild("Fan", kFans[i], {0, 180 - kFans[i].x * 12, 0});
         auto& supporter = fan.Add<MinigameSupporter>();
         supporter.m_animator = AddPerson(fan, PersonModel(crowd.at(i % crowd.size())), "lowrider_crowd");
         fan.SetActive(false);
@@ -224,7 +225,8 @@ void BuildLowrider(const FeatureSite& site)
     station.m_vCamList.emplace_back(AddCamera(root, "Front", carAt + Vec3(-5, 4.2f, -9.5f), car, {0, -0.6f, 0}, 50));
     station.m_vCamList.emplace_back(AddCamera(root, "Wheels", carAt + Vec3(8.5f, 1, -3), car, {0, -0.9f, 0}, 45));
     station.m_vCamList.emplace_back(AddCamera(root, "Above", carAt + Vec3(0.8f, 12, -6), car, {0, -1, 0}, 45));
-    station.m_vCamList.emplace_back(AddCamera(root, "Rear", carAt + Vec3(-5.5f, 3.2f, 8.5f), car, {0, -0.5f, 0}, 48));
+    // None looks past the car at where the player stood, or the car would fade as if it hid him.
+    station.m_vCamList.emplace_back(AddCamera(root, "Left", carAt + Vec3(-8.5f, 1.8f, 1.2f), car, {0, -0.6f, 0}, 45));
 }
 
 std::optional<MapIcon> LowriderIcon(const MapLine&)
