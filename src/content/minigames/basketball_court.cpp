@@ -46,7 +46,7 @@ constexpr Vec3 kRimSpot{kPoleSpot.x - kRimReach, kRimHeight, 0};
 constexpr Vec3 kShooterSpot{-1, 0, 0.12f};
 constexpr Vec3 kReleaseSpot{-0.45f, 2.1f, 0};  ///< Where the shot leaves the hands.
 constexpr float kBallRadius = 0.12f;
-constexpr Vec3 kCameraSpot{-5.6f, 3.5f, 0};
+constexpr Vec3 kCameraSpot{-5.4f, 3.5f, -3.9f};
 constexpr Vec3 kChallengerSpot{-3.4f, 0, 3.4f};
 constexpr Vec3 kZoneSpot{-2.55f, 0, 2.55f};
 constexpr Vec2 kZoneSize{1.4f, 1.4f};
@@ -100,7 +100,10 @@ MeshRef NetMesh()
 {
     static const MeshRef mesh = [] {
         Model net;
-        net.Cone(kRimRadius * 0.62f, kRimRadius * 0.95f, 0.42f, kCard, 12).On(0, -0.44f, 0).NoBottom().TwoSided()
+        net.Cone(kRimRadius * 0.62f, kRimRadius * 0.95f, 0.42f, kCard, 12)
+            .On(0, -0.44f, 0)
+            .NoBottom()
+            .TwoSided()
             .Faceted();
         return MakeMesh(net.Build());
     }();
@@ -192,7 +195,8 @@ BasketballMoves AddDribbleBalls(Object& root, Vec3 handHeight)
     moves.m_dribbleStartLocalPos = handHeight;
     moves.m_dribbleDownLocalPos = {handHeight.x, kBallRadius, handHeight.z + 0.08f};
     moves.m_dribbleDownLocalRot = {160, 0, 30};
-    moves.m_ballDownPS = AddParticles(root.AddChild("BallDust", moves.m_dribbleDownLocalPos), Shrunk(Effects::Dust(), 0.3f));
+    moves.m_ballDownPS =
+        AddParticles(root.AddChild("BallDust", moves.m_dribbleDownLocalPos), Shrunk(Effects::Dust(), 0.3f));
     return moves;
 }
 
@@ -281,8 +285,8 @@ void AddCamera(BasketballMinigameBehaviour& station, Object& root)
 {
     Object& view = root.AddChild("CourtCamera", kCameraSpot);
     auto& camera = view.Add<VirtualCamera>();
-    camera.m_lookAt = root.AddChild("CourtCameraAim", {1.2f, 1.9f, 0});
-    camera.m_fieldOfView = 46;
+    camera.m_lookAt = root.AddChild("CourtCameraAim", {0.35f, 1.65f, 0.1f});
+    camera.m_fieldOfView = 50;
     camera.m_blendTime = 0;
     station.m_vCamList.emplace_back(camera);
     station.m_audioListenerTfm = root.AddChild("Listener", {-2.2f, 1.8f, 0});

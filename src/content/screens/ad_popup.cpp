@@ -19,6 +19,7 @@ constexpr std::pair<const char*, const char*> kPictures[] = {
     {"RV_BribeAdEvent", "handcuffs"},
     {"RV_ReviveAdEvent", "revive"},
     {"RV_OfferAdEvent", "cash_case"},
+    {"RV_MinigameEndx3AdEvent", "cash_bag"},
 };
 
 void AddPicture(AdPopup& popup, Object& body)

@@ -7,11 +7,11 @@
 #include "content/screens/item_unlock_popup.h"
 #include "content/screens/minigame_screens.h"
 #include "content/screens/overlay_panels.h"
-#include "game/ui/main_scene/minigame_panel.h"
 #include "content/screens/sort_order.h"
 #include "content/screens/top_bar.h"
 #include "content/screens/upgrade_popup.h"
 #include "game/ui/main_scene/item_unlock_popup.h"
+#include "game/ui/main_scene/minigame_panel.h"
 #include "game/ui/processing_popup.h"
 
 namespace Quillo::Content {

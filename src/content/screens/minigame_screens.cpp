@@ -11,7 +11,7 @@ namespace {
 using Scene::MainScene::UI::MinigamePanel;
 
 constexpr Vec2 kBannerSize{760, 150};
-constexpr float kBannerTop = 420;  ///< Below the game's counters.
+constexpr float kBannerTop = 520;  ///< Below the game's counters.
 constexpr Vec2 kCounterSize{300, 150};
 
 Object& AddBanner(Object& parent, std::string name, std::string_view text, Color color)
@@ -76,7 +76,6 @@ MinigamePanel& AddMinigamePanel(Object& layer)
     panel.m_quitMinigameBtn = Ui::AddCloseButton(
         container, "QuitMinigameBtn",
         Ui::Astride(Anchor::kTopRight, {-Ui::kSafeSide - 60, -Ui::kSafeTop - 60}, Vec2(Ui::kTouchSize)));
-    panel.m_blockClickGO = Ui::AddBlocker(root);
     return panel;
 }
 
