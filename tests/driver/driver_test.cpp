@@ -161,20 +161,67 @@ TEST_F(DriverTest, ARecordBecomesTheSaveFileOfOneLaunchOnly)
 TEST_F(DriverTest, ExpectationsHoldAndFailAsTheySay)
 {
     Driver driver(m_options);
-    driver.Do(R"(echo {"n":3,"text":"a # b","list":[{"name":"Go on","at":{"x":1,"y":2}},{"name":7}],"empty":[]})");
+    driver.Do(R"(echo {"n":3,"text":"a # b","list":[{"name":"Go on","at":{"x":1,"y":2}},{"name":7}],"empty":[],)"
+              R"("won":"+3 Go on","price":"$5"})");
     driver.Do("remember n last /n");
+    driver.Do("remember name last /list/0/name");
 
-    for (const char* holds :
-         {"/n 3", "/n 3.0", "/n != 4", "/n >= 3", "/n <= $n", "/n < 3.5", "/n > -1", R"(/text "a # b")",
-          R"(/text contains "# b")", "/list size 2", R"(/list contains {"at": {"y": 2}})",
-          R"(/list/0/at {"y":2,"x":1})", R"(/list/name="Go on"/at/x 1)", "/list/name=7/name 7", "/empty lacks 1",
-          "/list/2 absent"})
+    for (const char* holds : {"/n 3",
+                              "/n 3.0",
+                              "/n != 4",
+                              "/n >= 3",
+                              "/n <= $n",
+                              "/n < 3.5",
+                              "/n > -1",
+                              R"(/text "a # b")",
+                              R"(/text contains "# b")",
+                              "/list size 2",
+                              R"(/list contains {"at": {"y": 2}})",
+                              R"(/list/0/at {"y":2,"x":1})",
+                              R"(/list/name="Go on"/at/x 1)",
+                              "/list/name=7/name 7",
+                              "/empty lacks 1",
+                              "/list/2 absent",
+                              "/n 1+$n+-1",
+                              "/n $n+0.0",
+                              "/list/0/name $name",
+                              R"(/won "+$n $name")",
+                              R"(/price "$5")"})
         EXPECT_NO_THROW(driver.Do(fmt::format("expect last {}", holds))) << holds;
 
-    for (const char* fails : {"/n 4", "/n", "/n > 3", "/n < $n", "/n >= 4", "/n <= 2", "/n $m", R"(/n "3")",
-                              "/text > 1", "/n lacks 1", "/n size 1", "/nothing lacks 1", "/nothing != 1", "/n absent",
-                              R"(/list/0/at {"x":1})", R"(/list lacks {"name":7})", R"(/list contains {"name":8})"})
+    for (const char* fails : {"/n 4",
+                              "/n",
+                              "/n > 3",
+                              "/n < $n",
+                              "/n >= 4",
+                              "/n <= 2",
+                              "/n $m",
+                              R"(/n "3")",
+                              "/text > 1",
+                              "/n lacks 1",
+                              "/n size 1",
+                              "/nothing lacks 1",
+                              "/nothing != 1",
+                              "/n absent",
+                              R"(/list/0/at {"x":1})",
+                              R"(/list lacks {"name":7})",
+                              R"(/list contains {"name":8})",
+                              "/n $n+1",
+                              "/n $n+",
+                              R"(/won "+$m Go on")",
+                              R"(/won "+$n1 Go on")",
+                              "/n 1+\"2\""})
         EXPECT_THROW(driver.Do(fmt::format("expect last {}", fails)), CommandError) << fails;
+}
+
+TEST_F(DriverTest, AWalkToARememberedPlaceTakesOnlyAPosition)
+{
+    EXPECT_TRUE(Play(R"(echo {"n":3,"flat":[1,2],"words":["a","b","c"]})"
+                     "\nremember n last /n\nremember flat last /flat\nremember words last /words\n"
+                     "fails \"nothing is remembered as $place\" walk $place\n"
+                     "fails \"$n is not a position\" walk $n\nfails \"$flat is not a position\" walk $flat\n"
+                     "fails \"$words is not a position\" walk $words\n"))
+        << m_answers;
 }
 
 TEST_F(DriverTest, UntilStopsAsSoonAsItsExpectationHoldsOrAtItsLimit)

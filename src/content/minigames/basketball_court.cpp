@@ -255,14 +255,16 @@ void AddFans(BasketballMinigameBehaviour& station, Object& root)
     }
 }
 
-/// A player warming up in a corner, whom only his clips drive.
-void AddBaller(Object& root)
+/// A player warming up in a corner during the game, whom only his clips drive.
+void AddBaller(BasketballMinigameBehaviour& station, Object& root)
 {
     static const PersonModel model(Cast::Get().passersBy.at(0));
     Object& body = root.AddChild("Baller", kBallerSpot, {0, -40, 0});
     auto& baller = body.Add<BasketballAICharacter>();
     baller.m_animator = AddPerson(body, model, "baller");
     baller.moves = AddDribbleBalls(body, {0.33f, 0.78f, 0.36f});
+    body.SetActive(false);
+    station.m_onlyActiveInMinigameGOArray.emplace_back(body);
 }
 
 void AddChallenger(BasketballMinigameBehaviour& station, Object& root, Tile& tile)
@@ -303,7 +305,7 @@ void BuildBasketballCourt(const FeatureSite& site)
     AddHoop(station, root);
     AddShooter(station, root);
     AddFans(station, root);
-    AddBaller(root);
+    AddBaller(station, root);
     AddChallenger(station, root, site.tile);
     AddCamera(station, root);
 }

@@ -234,6 +234,19 @@ TEST_F(Hud, EachHitFillsTheBossGaugeAndAFullOneClaimsTheCity)
     EXPECT_TRUE(Banner().IsLocked());
 }
 
+TEST_F(Hud, AGaugeThatNeedsNoHitIsFullAtTheFirst)
+{
+    Start();
+    GamePanel& panel = Panel();
+    panel.ShowBossGauge();
+    panel.UpdateBossGauge(0, 0);
+    RunFor(0.35);
+    EXPECT_EQ(panel.m_tapFillGauge->m_fill, 1);
+    EXPECT_FALSE(panel.m_tapTutoMoveAndFade->IsVisible());
+    RunFor(2.7);
+    EXPECT_EQ(CityShown(), "BROKELIN");
+}
+
 TEST_F(Hud, AClaimNeedsTheCityOfThePlayersTile)
 {
     Start();

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/interactions/interact_ui.h"
+#include "game/activities/interactions/world_interact_behaviour.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_character_movement.h"
 #include "game/characters/player/player_trigger.h"
@@ -178,6 +179,26 @@ TEST_F(InteractPopupTest, ALatchedZoneReportsAnExitOnlyAfterAnEnter)
     EXPECT_EQ(m_enters, 1);
     WalkOut();
     EXPECT_EQ(m_exits, 1);
+}
+
+TEST_F(InteractPopupTest, AnotherEnterBeforeTheExitOpensAHelicopterAgainButNotALatchedZone)
+{
+    GoTo(kAway);
+    // How many more enters the zone raises when another of the player's colliders comes in.
+    const auto reopens = [&](AInteractBehaviour& zone) {
+        m_exits = 0;
+        WalkIn();
+        const int enters = m_enters;
+        zone.m_interactPlayerTrigger->onTriggerEnter.Raise();
+        const int more = m_enters - enters;
+        WalkOut();
+        EXPECT_EQ(m_exits, 1);
+        zone.GetObject().Destroy();
+        return more;
+    };
+    EXPECT_EQ(reopens(AddZone<LatchedTestZone>()), 0);
+    // Bound for the first world, the pilot never refuses.
+    EXPECT_EQ(reopens(AddZone<WorldInteractBehaviour>()), 1);
 }
 
 TEST_F(InteractPopupTest, TheEventAndTheSpentFreeUsesChooseOneButton)

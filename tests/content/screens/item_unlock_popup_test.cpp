@@ -1,5 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/characters/input/input_manager.h"
+#include "game/characters/input/joystick.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/save/game_datas.h"
 #include "game/ui/main_scene/item_unlock_popup.h"
@@ -108,6 +110,17 @@ TEST_F(ItemUnlockPopupTest, ACollectibleShowsItsEntryAndAMissingEntryABlank)
     EXPECT_EQ(card.Description(), "");
     EXPECT_FALSE(card.m_toolIcon->m_sprite);
     EXPECT_TRUE(Datas().toolsObtained.Contains(ToolType::Gun));
+}
+
+TEST_F(ItemUnlockPopupTest, TheCardHoldsTheJoystickWhileItShowsAndGivesItBackAsSoonAsItBeginsToGo)
+{
+    const auto canWalk = [] { return InputControllers::InputManager::ActiveJoystick()->canInput; };
+    ItemUnlockPopup& card = Open();
+    EXPECT_FALSE(canWalk());
+    card.Close(1, false);
+    Do("wait 0.1");
+    EXPECT_TRUE(canWalk());
+    EXPECT_TRUE(card.GetObject().IsActive());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/activities/interactions/city_boss_interact_behavior.h"
 #include "game/activities/interactions/collectible_interact_behavior.h"
 #include "game/activities/interactions/collection_interact_behaviour.h"
+#include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/interactions/world_interact_behaviour.h"
 #include "game/activities/offers/ad_event.h"
 #include "game/activities/offers/world_ad_behaviour.h"
@@ -65,6 +66,9 @@ Json DescribeOffer(AWorldAdBehaviour& offer)
     return {{"amount", event ? event->GetAdCurrencyValue().amount : 0}};
 }
 
+/// The prize wheel, with the prize of its last spin.
+Json DescribeWheel(RollMeInteractBehaviour& wheel) { return {{"prize", wheel.RewardValue()}}; }
+
 Json DescribeWorker(WorkerCharacter& worker)
 {
     return {{"currency", NameOf(worker.workerCurrency())}, {"level", worker.level}};
@@ -90,6 +94,7 @@ const PlaceKind<CurrencyTileUnlocker> kPads("pad", DescribePad);
 const PlaceKind<TaskBehaviour> kStations("station", DescribeStation);
 const PlaceKind<Collectible> kPickups("pickup");
 const PlaceKind<AWorldAdBehaviour> kOffers("offer", DescribeOffer);
+const PlaceKind<RollMeInteractBehaviour> kWheels("wheel", DescribeWheel);
 const PlaceKind<TradeBehaviour> kTraders("trader", DescribeTrader);
 const PlaceKind<WarehouseBehaviour> kWarehouses("warehouse", DescribeWarehouse);
 const PlaceKind<WorkerCharacter> kWorkers("worker", DescribeWorker);

@@ -1,5 +1,7 @@
 #include "driver/core/expectation.h"
 
+#include <cctype>
+
 namespace Quillo::Drive {
 namespace {
 
@@ -55,17 +57,67 @@ const Json* FindStep(const Json& parent, const std::string& step)
     return parent.contains(pointer) ? &parent[pointer] : nullptr;
 }
 
+/// A remembered name begins with a letter, so that a price in a text such as "$5" stays as it is.
+bool IsNameCharacter(char c, bool first)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (first ? std::isalpha(byte) : std::isalnum(byte)) || c == '_';
+}
+
+/// Writes each "$name" as its remembered value: inside a quoted text as text, elsewhere as JSON.
+std::string WithRemembered(const std::string& text, const std::map<std::string, Json>& remembered)
+{
+    std::string written;
+    bool quoted = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"' && (at == 0 || text[at - 1] != '\\'))
+            quoted = !quoted;
+        size_t end = at + 1;
+        while (text[at] == '$' && end < text.size() && IsNameCharacter(text[end], end == at + 1))
+            ++end;
+        if (end == at + 1) {
+            written += text[at];
+            continue;
+        }
+        const auto found = remembered.find(text.substr(at + 1, end - at - 1));
+        if (found == remembered.end())
+            throw CommandError("nothing is remembered as {}", text.substr(at, end - at));
+        const std::string value = found->second.dump();
+        written += quoted && found->second.is_string() ? value.substr(1, value.size() - 2) : value;
+        at = end - 1;
+    }
+    return written;
+}
+
+/// "2+3": a sum of numbers, which stays whole while its terms are.
+std::optional<Json> SumOf(const std::string& text)
+{
+    Json sum = 0;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t plus = std::min(text.find('+', from), text.size());
+        const std::string term = text.substr(from, plus - from);
+        if (!Json::accept(term))
+            return std::nullopt;
+        const Json number = Json::parse(term);
+        if (!number.is_number())
+            return std::nullopt;
+        if (sum.is_number_integer() && number.is_number_integer())
+            sum = sum.get<int64_t>() + number.get<int64_t>();
+        else
+            sum = sum.get<double>() + number.get<double>();
+        from = plus + 1;
+    }
+    return sum;
+}
+
 Json ReadValue(const std::string& text, const std::map<std::string, Json>& remembered)
 {
-    if (text.starts_with('$')) {
-        const auto found = remembered.find(text.substr(1));
-        if (found == remembered.end())
-            throw CommandError("nothing is remembered as {}", text);
-        return found->second;
-    }
-    if (!Json::accept(text))
-        throw CommandError("'{}' is not a JSON value", text);
-    return Json::parse(text);
+    const std::string value = WithRemembered(text, remembered);
+    if (Json::accept(value))
+        return Json::parse(value);
+    if (const std::optional<Json> sum = SumOf(value))
+        return *sum;
+    throw CommandError("'{}' is not a JSON value", text);
 }
 
 }  // namespace

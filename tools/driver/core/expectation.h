@@ -13,7 +13,8 @@ const Json* FindAt(const Json& root, std::string_view pointer);
 /// A claim about an answer: `POINTER [size] [RELATION] VALUE`, or `POINTER absent`.
 class Expectation {
 public:
-    /// Takes all the words. The value "$name" is one of `remembered`.
+    /// Takes all the words. In the value, "$name" stands for one of `remembered`, also in a sum of numbers
+    /// ("$cash+50") and inside a quoted text ("+$prize").
     Expectation(Arguments& words, const std::map<std::string, Json>& remembered);
 
     /// Says how the answer falls short; none if the claim holds.

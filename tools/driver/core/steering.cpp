@@ -24,6 +24,14 @@ constexpr float kMostShortfall = 1.5f;
 constexpr int kStuckFrames = Phone::kFramesPerSecond;
 constexpr float kLeastProgress = 0.1f;
 
+/// An offer that opens, a catch or a teleport stops the joystick's input. A walk on which that happens ends there: a
+/// player could steer no further either.
+bool GameTookTheJoystick()
+{
+    const Joystick* joystick = InputControllers::InputManager::ActiveJoystick();
+    return joystick && !joystick->canInput;
+}
+
 float LengthOf(const NavPath& path)
 {
     float length = 0;
@@ -44,9 +52,10 @@ Vec3 NextCorner(const NavPath& path, Vec3 position)
 /// False if he was kept from getting there.
 bool Steer(Thumb& thumb, Handle<PlayerCharacter> player, Vec3 goal, const std::function<bool()>& isInterrupted)
 {
+    const bool couldSteer = !GameTookTheJoystick();
     float leastRemaining = kInfinity;
     for (int idleFrames = 0; player && idleFrames < kStuckFrames; ++idleFrames) {
-        if (isInterrupted && isInterrupted())
+        if ((couldSteer && GameTookTheJoystick()) || (isInterrupted && isInterrupted()))
             return true;
         const Vec3 position = player->GetTransform().Position();
         const NavPath path = NavMesh::FindPath(position, goal);

@@ -26,8 +26,9 @@ private:
     bool m_isDown = false;
 };
 
-/// Steers the player along a path to `goal` and lets go, or lets go on the way as soon as `isInterrupted` says so. A
-/// goal within an obstacle counts as the nearest place beside it. A CommandError if he cannot get there.
+/// Steers the player along a path to `goal` and lets go, or lets go on the way as soon as `isInterrupted` says so or
+/// the game stops the joystick's input. A goal within an obstacle counts as the nearest place beside it. A
+/// CommandError if he cannot get there.
 void WalkTo(Phone& phone, Vec3 goal, const std::function<bool()>& isInterrupted = {});
 
 }  // namespace Quillo::Drive

@@ -66,6 +66,8 @@ public:
 
     /// Degrees past the rest position that the wheel stands at.
     float Turned() const { return m_turned; }
+    /// The prize of the last spin.
+    uint64_t RewardValue() const { return m_rewardValue; }
 
 private:
     void OnCreate() override;

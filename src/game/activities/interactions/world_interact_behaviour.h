@@ -58,7 +58,8 @@ public:
 protected:
     void OnCreate() override;
     void Init() override;
-    bool CanOpen() const override { return !m_triggered && !IsRefused(); }
+    /// Every enter that the pilot does not refuse opens it, latched or not.
+    bool CanOpen() const override { return !IsRefused(); }
 
 private:
     void OnDestroy() override;

@@ -116,8 +116,9 @@ Routine ItemUnlockPopup::ShowPopupCR(float delay, bool instant)
 
 Routine ItemUnlockPopup::HidePopupCR(float delay, bool instant)
 {
-    co_await BeginCR(false, delay);
+    // The player may walk again as soon as the card begins to go.
     InputManager::RestartJoystickInput();
+    co_await BeginCR(false, delay);
     m_canvasGroup->m_isInteractable = false;
     m_tweenSequence.Kill();
     co_await FadeCR(false, instant);
