@@ -36,6 +36,14 @@ void Wheel::OnPhysicsStep()
     m_rollAngle = Repeat(m_rollAngle + m_rollSpeed * Time::FixedStep(), 360);
 }
 
+void Wheel::OnLateUpdate()
+{
+    if (!m_model)
+        return;
+    m_model->SetPosition(HubPosition());
+    m_model->SetRotation(HubRotation());
+}
+
 /// Pushes the body up, and returns the force.
 float Wheel::Support(Body& body, const RayHit& ground) const
 {

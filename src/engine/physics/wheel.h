@@ -20,6 +20,7 @@ public:
     float m_massShare = 0.25f;          ///< The part of the body that it carries.
     float m_grip = 1.2f;                ///< The most force along the ground, as a multiple of the load.
     LayerMask m_groundLayers = LayerMask::All();
+    Handle<Transform> m_model;  ///< Optional: a tyre kept on the hub, with the steering and the roll.
 
     void SetMotorTorque(float newtonMetres) { m_motorTorque = newtonMetres; }
     void SetBrakeTorque(float newtonMetres) { m_brakeTorque = newtonMetres; }
@@ -35,6 +36,7 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    void OnLateUpdate() override;
     Quat SteeredRotation() const;
     float Support(Body& body, const RayHit& ground) const;
     void Grip(Body& body, const RayHit& ground, float load);
