@@ -49,7 +49,7 @@ MeshRef SignPostMesh()
 {
     static const MeshRef mesh = [] {
         Model post;
-        post.Cylinder(0.08f, 2.6f, kIron).At(0, 1.3f, 0);
+        post.Cylinder(0.08f, 2.6f, kIron).At(0, 1.3f, 0.05f);
         post.Cylinder(0.3f, 0.12f, kIron).At(0, 0.06f, 0);
         return MakeMesh(post.Build());
     }();
@@ -359,7 +359,8 @@ void BuildLift(Object& root)
 void BuildWanted(Object& root)
 {
     root.Add<MeshRenderer>(SignPostMesh());
-    Object& poster = root.AddChild("Poster", {0, 2, -0.12f});
+    Object& poster = root.AddChild("Poster", {0, 2.3f, -0.12f});
+    poster.SetLocalScale(1.4f);
     auto& renderer = poster.Add<MeshRenderer>(WantedMesh());
     renderer.m_blendWeights = {0};
     poster.Add<WantedBlendAnim>().m_skinnedMeshRenderer = renderer;
