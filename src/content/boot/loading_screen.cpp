@@ -10,6 +10,7 @@
 #include "game/ui/color/quillo_image.h"
 #include "game/ui/fades/scale_repeat_fade.h"
 #include "game/ui/gdpr_popup.h"
+#include "game/ui/widgets/interface_movers.h"
 
 namespace Quillo::Content {
 namespace {
@@ -120,6 +121,48 @@ void AddPulse(Object& parent, const Ui::Spot& spot)
     pulse.m_scale = 1.5f;
 }
 
+/// Diagonal stripes of caution tape that run along the bottom of the screen.
+void AddCautionTape(Object& screen)
+{
+    constexpr int kSide = 32;
+    static const auto stripes = [] {
+        auto texture = std::make_shared<Texture>(Int2(kSide), [] {
+            std::vector<Color32> pixels(kSide * kSide);
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x)
+                    pixels[y * kSide + x] = Color32((x + y) % kSide < kSide / 2 ? Palette::kGold : Palette::kInk);
+            }
+            return pixels;
+        });
+        texture->wrap = Texture::Wrap::Repeat;
+        return texture;
+    }();
+    auto& tape = Ui::AddNode(screen, "Tape", Ui::Pinned(Anchor::kBottom, {0, 0}, {1080, 44})).Add<Image>();
+    tape.m_sprite = {.texture = stripes, .uv = {{0, 0}, {1080.0f / 44, 1}}, .size = {1080, 44}};
+    auto& scroll = tape.GetObject().Add<RawImgScroll>();
+    scroll._img = tape;
+    scroll.scroolSpeedX = 0.6f;
+    scroll.scroolSpeedY = 0;
+}
+
+/// A getaway car that dashes across above the progress bar, again and again.
+void AddGetaway(Object& screen)
+{
+    Object& lane = Ui::AddNode(screen, "Lane", Ui::BottomBand(330, 90));
+    Image& car =
+        Ui::AddBox(lane, "Getaway", Palette::kDanger, {.radius = 24, .outline = 8, .outlineColor = Palette::kInk},
+                   Ui::Pinned(Anchor::kLeft, {}, {150, 64}));
+    Ui::AddBox(car.GetObject(), "Window", Palette::kGlass, {.radius = 10},
+               Ui::Pinned(Anchor::kTop, {16, -8}, {60, 24}));
+    auto& mover = lane.Add<AutoMoveObject>();
+    mover.m_target = car.GetObject();
+    mover.m_localPoses = {{-700, 0, 0}, {700, 0, 0}};
+    mover.m_duration = 1.6f;
+    mover.m_ease = Ease::InOutQuad;
+    mover.m_delay = 0.3f;
+    mover.m_pause = 0.8f;
+}
+
 }  // namespace
 
 void AddLoadingScreen(Object& parent, const std::string& privacyAddress)
@@ -138,15 +181,26 @@ void AddLoadingScreen(Object& parent, const std::string& privacyAddress)
 
     const Ui::Spot badge = Ui::Centered(Vec2(560), {0, 480});
     AddPulse(screen, badge);
-    Ui::AddBox(screen, "Badge", Palette::kGold,
-               {.radius = Ui::kRound, .outline = 14, .outlineColor = Palette::kInk, .lip = 22, .gradient = 0.3f},
-               badge);
+    Image& badgeFace = Ui::AddBox(
+        screen, "Badge", Palette::kGold,
+        {.radius = Ui::kRound, .outline = 14, .outlineColor = Palette::kInk, .lip = 22, .gradient = 0.3f}, badge);
+    auto& shine = screen.Add<AutoAnimateColor>();
+    shine.img = badgeFace;
+    shine.colors = {Palette::kGold, Color::Hex(0xFFE27A)};
+    // A gleam a second, for longer than any load takes.
+    std::vector<Curve::Key> gleams;
+    for (int second = 0; second <= 60; ++second)
+        gleams.insert(gleams.end(), {{float(second), 0}, {second + 0.5f, 1}});
+    shine.curve = Curve(std::move(gleams));
+    shine.speed = 1;
     loading.m_logoImage = Ui::AddIcon(screen, {}, Ui::Centered(Vec2(500), {0, 500}));
     loading.m_androidLogo = Icons::Get("logo");
     Ui::AddText(screen, kProductName, Ui::kDisplay.Sized(280), Ui::Centered({1000, 320}, {0, 90}));
 
     loading.m_loadingFillImage = Ui::AddGauge(screen, "Progress", Ui::kGreen, Ui::BottomBand(240, 70, 140));
     Ui::AddText(screen, "Casing the joint...", Ui::kCaption, Ui::BottomBand(150, 70));
+    AddGetaway(screen);
+    AddCautionTape(screen);
 }
 
 }  // namespace Quillo::Content

@@ -11,6 +11,7 @@
 #include "game/activities/interactions/world_interact_behaviour.h"
 #include "game/characters/player/player_trigger.h"
 #include "game/core/layers.h"
+#include "game/presentation/decor/decor_anims.h"
 #include "game/world/tiles/tile.h"
 
 namespace Quillo::Content {
@@ -79,6 +80,7 @@ Animator& AddHelicopterModel(Object& root)
     Object& model = root.AddChild("Helicopter", {0, 0, kModelShift});
     model.SetLocalScale(kModelScale);
     model.Add<MeshRenderer>(body);
+    model.Add<HelicopterAnim>();
     Object& blades = model.AddChild("Rotor", {0, kRotorHeight, 0});
     blades.Add<MeshRenderer>(rotor).m_castsShadow = true;
     model.AddChild("TailRotor", kTailRotor).Add<MeshRenderer>(tailRotor);
