@@ -25,6 +25,9 @@ public:
     void SetMotorTorque(float newtonMetres) { m_motorTorque = newtonMetres; }
     void SetBrakeTorque(float newtonMetres) { m_brakeTorque = newtonMetres; }
     void SetSteerAngle(float degrees) { m_steerAngle = degrees; }
+    float MotorTorque() const { return m_motorTorque; }
+    float BrakeTorque() const { return m_brakeTorque; }
+    float SteerAngle() const { return m_steerAngle; }
 
     bool IsGrounded() const { return m_isGrounded; }
     /// How it slides to its right: near 0 while it rolls true, towards 1 or -1 in a broadside skid.

@@ -76,6 +76,8 @@ InputState& State() { return GetSystem<InputState>().Current(); }
 
 std::span<const Touch> Input::Touches() { return State().touches; }
 bool Input::WasPressed(Key key) { return Contains(State().keys, key); }
+
+bool Input::WasAnyKeyPressed() { return !State().keys.empty(); }
 void Input::EnableLetterKeys(bool enabled) { State().areLettersEnabled = enabled; }
 void Input::FeedTouch(int id, TouchPhase phase, Vec2 position) { State().fedTouches.push_back({id, phase, position}); }
 

@@ -16,7 +16,7 @@ struct Touch {
 };
 
 /// Letters are their upper-case character: `Key('N')`.
-enum class Key { Back = 27 };
+enum class Key { Back = 27, Space = 32 };
 
 /// What the fingers and keys did for this frame.
 namespace Input {
@@ -26,6 +26,7 @@ namespace Input {
 std::span<const Touch> Touches();
 
 bool WasPressed(Key key);
+bool WasAnyKeyPressed();
 
 /// Letter keys are dropped unless this is on.
 void EnableLetterKeys(bool enabled);

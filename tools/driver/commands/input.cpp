@@ -18,8 +18,10 @@ Key KeyNamed(const std::string& name)
 {
     if (name == "Back" || name == "Escape" || name == "back" || name == "escape")
         return Key::Back;
+    if (name == "Space" || name == "space")
+        return Key::Space;
     if (name.size() != 1 || !std::isalpha(uint8_t(name[0])))
-        throw CommandError("a key is a letter or Escape, not \"{}\"", name);
+        throw CommandError("a key is a letter, Space or Escape, not \"{}\"", name);
     return Key(std::toupper(name[0]));
 }
 

@@ -101,6 +101,8 @@ void WindowEvents::HandleKey(int symbol)
 {
     if (symbol == SDLK_ESCAPE || symbol == SDLK_AC_BACK)
         m_host.FeedKey(Key::Back);
+    else if (symbol == SDLK_SPACE)
+        m_host.FeedKey(Key::Space);
     else if (symbol >= SDLK_a && symbol <= SDLK_z)
         m_host.FeedKey(Key('A' + symbol - SDLK_a));
 }
