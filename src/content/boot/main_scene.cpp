@@ -12,6 +12,7 @@
 #include "content/screens/world_displays.h"
 #include "content/stations/task_sign.h"
 #include "content/trade/trade_displays.h"
+#include "engine/canvas/canvas.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/activities/choices/choice_manager.h"
@@ -27,6 +28,7 @@
 #include "game/core/notifications/local_notification_manager.h"
 #include "game/ui/arrows/indicator_arrow_manager.h"
 #include "game/ui/main_scene/main_scene_ui_manager.h"
+#include "game/ui/main_scene/minigame_panel.h"
 
 namespace Quillo::Content {
 namespace {
@@ -61,12 +63,24 @@ void AddPlayerAndCameras(Object& root)
     AddCameras(root, *player.Movement().cameraFollowTransform);
 }
 
+// The signs and tags over the city belong to the city's view: a minigame's view is drawn without them.
+void HideDuringMinigames(Object& root, std::string_view canvasName)
+{
+    using Scene::MainScene::UI::MinigamePanel;
+    Object& canvas = *root.FindDescendant(canvasName);
+    auto* owner = canvas.Find<Canvas>();
+    MinigamePanel::onMinigamePanelOpened.Add(owner, [&canvas] { canvas.SetActive(false); });
+    MinigamePanel::onMinigamePanelClosed.Add(owner, [&canvas] { canvas.SetActive(true); });
+}
+
 void AddInterface(Object& root)
 {
     AddJoysticks(root);
     AddWorldDisplays(root);
     AddTaskDisplays(root);
     AddTradeDisplays(root);
+    for (std::string_view canvasName : {"WorldDisplays", "TaskDisplays", "TradeDisplays"})
+        HideDuringMinigames(root, canvasName);
     auto& ui = AddMainInterface(root);
     root.FindInChildren<Scene::ASceneManager>()->m_UIManager = ui;
     AddOfferSpawner(root, ui);

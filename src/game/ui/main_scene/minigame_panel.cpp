@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "game/activities/offers/minigame_ad_event.h"
 #include "game/characters/input/input_manager.h"
+#include "game/characters/input/joystick.h"
 #include "game/minigames/minigame_behaviour.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/ui/main_scene/ad_popup.h"
@@ -26,14 +27,27 @@ void MinigamePanel::OnCreate()
 
 void MinigamePanel::OnDestroy() { Unsubscribe(); }
 
+namespace {
+
+// The city's joystick is not drawn over a minigame's view.
+void SetJoystickShown(bool shown)
+{
+    if (Joystick* joystick = InputControllers::InputManager::ActiveJoystick())
+        joystick->GetObject().SetActive(shown);
+}
+
+}  // namespace
+
 void MinigamePanel::OnEnable()
 {
     InputControllers::InputManager::StopJoystickInput();
+    SetJoystickShown(false);
     onMinigamePanelOpened.Raise();
 }
 
 void MinigamePanel::OnDisable()
 {
+    SetJoystickShown(true);
     InputControllers::InputManager::RestartJoystickInput();
     onMinigamePanelClosed.Raise();
 }
