@@ -30,7 +30,7 @@ struct Cast {
     Figure pilot;
     std::vector<Figure> questGivers;  ///< By giver index: two a world.
     Figure contact;                   ///< Waits where a quest sends the player.
-    Figure baller;    ///< Challenges the player at the basketball court.
+    Figure baller;                    ///< Challenges the player at the basketball court.
     std::vector<Figure> traders;
     std::vector<Figure> passersBy;
     std::vector<Gang> gangs;
