@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/activities/tutorial/tutorial_character.h"
 #include "game/activities/tutorial/tutorial_manager.h"
+#include "game/ui/arrows/indicator_arrow_manager.h"
 #include "game/ui/arrows/tile_arrow_indicator.h"
 #include "game/ui/displays/speech_bubble.h"
 #include "game/ui/displays/transform_tween_anim.h"
@@ -119,6 +120,7 @@ TEST_F(Tutorial, TheFinalStepStopsTheChaptersStepAndItsArrowAndPlaysOnce)
     Do("wait 6");
     EXPECT_EQ(Guide().TextToSay(), ApplicationManager::Assets().tutorialEndStep.text);
     EXPECT_EQ(Manager()->m_characterSphereCollider->m_radius, 3);
+    EXPECT_FALSE(IndicatorArrowManager::Instance()->isInTutorial);
 
     Restart(kTutorialOn);
     EXPECT_EQ(Manager(), nullptr);

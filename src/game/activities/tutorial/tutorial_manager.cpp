@@ -171,7 +171,12 @@ void TutorialManager::SetupFinalStep()
     m_tutorialStepCR = StartRoutine(TutorialFinalStepCR());
 }
 
-Routine TutorialManager::TutorialFinalStepCR() { co_await PlayStep(*m_tutorialStep, -1, -1); }
+Routine TutorialManager::TutorialFinalStepCR()
+{
+    co_await PlayStep(*m_tutorialStep, -1, -1);
+    // The player finds the way alone from now on.
+    SetArrowsInTutorial(false);
+}
 
 void TutorialManager::OnFirstSellLootStart() { StartRoutine(FirstSellCR()); }
 
