@@ -2,6 +2,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/object.h"
 #include "game/activities/quests/quest_interact_behavior.h"
+#include "game/activities/quests/quest_manager.h"
 #include "game/activities/quests/quest_steps.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_quest.h"
@@ -18,6 +19,14 @@ namespace {
 
 using Scene::MainScene::UI::QuestUI;
 
+/// Counts its end reactions.
+class CountingStep final : public QuestStep {
+public:
+    CountingStep() : QuestStep(QuestType::GetBackToQuestGiver) {}
+    void ApplyEndQuestReaction() override { ++ends; }
+    int ends = 0;
+};
+
 class Quests : public GameTest {
 protected:
     static QuestInteractBehavior& Giver(int index)
@@ -30,14 +39,18 @@ protected:
     }
 
     static PlayerQuest& Player() { return *GameManager::Player()->questHandler; }
-};
 
-/// Counts its end reactions.
-class CountingStep final : public QuestStep {
-public:
-    CountingStep() : QuestStep(QuestType::GetBackToQuestGiver) {}
-    void ApplyEndQuestReaction() override { ++ends; }
-    int ends = 0;
+    /// A quest of `count` counting steps, kept in `steps`.
+    static std::shared_ptr<Quest> CountingQuest(int count, std::vector<CountingStep*>& steps)
+    {
+        auto quest = std::make_shared<Quest>();
+        for (int i = 0; i < count; ++i) {
+            auto step = std::make_unique<CountingStep>();
+            steps.push_back(step.get());
+            quest->questSteps.push_back(std::move(step));
+        }
+        return quest;
+    }
 };
 
 TEST(QuestCard, TimerReadsWholeMinutesAndSecondsLeft)
@@ -72,13 +85,8 @@ TEST_F(Quests, TheCardCountsBeyondThirtyTwoBitsAndShowsWordsAloneForNoCount)
 TEST_F(Quests, AQuestRunsItsStepsInOrderAndEndsThemAllOnce)
 {
     Start("--unlock 0");
-    auto quest = std::make_shared<Quest>();
     std::vector<CountingStep*> steps;
-    for (int i = 0; i < 3; ++i) {
-        auto step = std::make_unique<CountingStep>();
-        steps.push_back(step.get());
-        quest->questSteps.push_back(std::move(step));
-    }
+    const std::shared_ptr<Quest> quest = CountingQuest(3, steps);
     PlayerQuest& player = Player();
     player.SetQuest(quest);
     EXPECT_EQ(player.currentQuestStep(), steps[0]);
@@ -97,6 +105,43 @@ TEST_F(Quests, AQuestRunsItsStepsInOrderAndEndsThemAllOnce)
     EXPECT_EQ(player.currentQuestStep(), steps[1]) << "a step of another quest changes nothing";
     EXPECT_EQ(player.currentQuestStepIndex(), 3);
     player.ClearQuest();
+}
+
+TEST_F(Quests, OnlyAStartedRunningStepCompletes)
+{
+    Start("--unlock 0");
+    QuestInteractBehavior& giver = Giver(0);
+    QuestManager& manager = *QuestManager::Instance();
+    std::vector<CountingStep*> steps;
+    const std::shared_ptr<Quest> quest = CountingQuest(2, steps);
+    steps[1]->needUIToValidate = true;
+    // Cancelled while the second step runs.
+    manager.StartNewQuest(giver, quest);
+    Frames(2);
+    steps[0]->ApplyStepCompleteReaction();
+    RunFor(2);
+    ASSERT_TRUE(steps[1]->IsRunning());
+    manager.AbortQuest();
+
+    // Validating the second step in the gap after the first, where it has not started again.
+    manager.StartNewQuest(giver, quest);
+    Frames(2);
+    steps[0]->ApplyStepCompleteReaction();
+    const int index = giver.questIndex();
+    steps[1]->ApplyStepCompleteReaction();
+    EXPECT_EQ(Player().currentQuestStep(), steps[1]);
+    EXPECT_FALSE(giver.isInCooldown());
+    EXPECT_EQ(giver.questIndex(), index);
+    RunFor(2);
+    EXPECT_TRUE(steps[1]->IsRunning()) << "it starts in its turn";
+    manager.AbortQuest();
+
+    // A step with no time aborts at its start and leaves no quest waiting.
+    steps[0]->m_allowedDuration = 0;
+    manager.StartNewQuest(giver, quest);
+    Frames(2);
+    EXPECT_EQ(Player().currentQuest(), nullptr);
+    EXPECT_EQ(manager.currentQuestState(), QuestManager::CurrentQuestState::ReadyToStartQuest);
 }
 
 TEST_F(Quests, AReshuffleNeverOffersTheQuestThatEndedThePassFirst)

@@ -75,12 +75,12 @@ public:
 
     /// What one rewarded step pays.
     static uint64_t StepRewardAmount();
+    /// A stopped step keeps its props until its reset; it no longer completes.
+    void StopRunning() { m_isRunning = false; }
 
 protected:
     /// The transform of the giver, or null.
     Transform* GiverTransform() const;
-    /// A stopped step keeps its props until its reset; it no longer completes.
-    void StopRunning() { m_isRunning = false; }
 
 private:
     bool m_isRunning = false;

@@ -128,6 +128,8 @@ void QuestManager::OnUpdate()
     if (!undone || !quests)
         return;
     DestroyAllArrows();
+    if (QuestStep* left = CurrentStep())
+        left->StopRunning();
     quests->ForceStep(*undone);
     StopTimedSequences();
     m_stepStart = StartRoutine(GoToNextQuestStepCR(0));
@@ -174,8 +176,11 @@ void QuestManager::AbortQuest()
         return;
     StopTimedSequences();
     const std::shared_ptr<Quest> quest = quests->currentQuest();
-    for (const auto& step : quest->questSteps)
+    // An aborted step is over: a validation that comes late, or in the next run's gap, completes nothing.
+    for (const auto& step : quest->questSteps) {
+        step->StopRunning();
         step->ResetStep();
+    }
     DestroyAllArrows();
     onQuestOver.Raise(false);
     if (PlayerCharacter* player = GameManager::Player().Get()) {
