@@ -45,11 +45,10 @@ private:
     Handle<AInteractBehaviour> m_owner;
 };
 
-/// A free interaction: one plain button.
-class ANormalInteractEvent : public IInteractEvent {
+/// What the two kinds of interaction share: the popup closes after the effect, shows its default buttons and no close
+/// button, and the free first use applies.
+class AInteractEvent : public IInteractEvent {
 public:
-    bool NeedsRewardedToInteract() const override { return false; }
-    bool AutoValidFreeRewarded() const override { return false; }
     bool CloseOnInteract() const override { return true; }
     bool IsClosable() const override { return false; }
     bool UseCustomUI() const override { return false; }
@@ -58,17 +57,18 @@ public:
     Template<InteractUI> GetInteractCustomUI() const override { return {}; }
 };
 
+/// A free interaction: one plain button.
+class ANormalInteractEvent : public AInteractEvent {
+public:
+    bool NeedsRewardedToInteract() const override { return false; }
+    bool AutoValidFreeRewarded() const override { return false; }
+};
+
 /// An interaction paid by a rewarded video, free the first time.
-class ARewardedInteractEvent : public IInteractEvent {
+class ARewardedInteractEvent : public AInteractEvent {
 public:
     bool NeedsRewardedToInteract() const override { return true; }
     bool AutoValidFreeRewarded() const override { return true; }
-    bool CloseOnInteract() const override { return true; }
-    bool IsClosable() const override { return false; }
-    bool UseCustomUI() const override { return false; }
-    bool UseInteractDefaultBtn() const override { return true; }
-    bool UseFreeRVSystem() const override { return true; }
-    Template<InteractUI> GetInteractCustomUI() const override { return {}; }
 };
 
 }  // namespace Quillo
