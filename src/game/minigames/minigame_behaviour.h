@@ -31,19 +31,15 @@ public:
     Event<> onMinigameLaunched;
 
     MinigameInteractEvent(Sprite outlineSprite, Sprite sprite, std::string eventName)
-        : m_outlineSprite(outlineSprite), m_sprite(sprite), m_eventName(std::move(eventName))
+        : ARewardedInteractEvent(std::move(sprite), std::move(outlineSprite)), m_eventName(std::move(eventName))
     {
     }
 
     bool AutoValidFreeRewarded() const override { return false; }
     std::string GetInteractBtnEventName() const override { return m_eventName; }
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override { onMinigameLaunched.Raise(); }
 
 private:
-    Sprite m_outlineSprite;
-    Sprite m_sprite;
     std::string m_eventName;
 };
 

@@ -24,8 +24,6 @@ public:
                         Sprite secondOptionSprite, Sprite thirdOptionSprite, std::string rvName);
 
     std::string GetInteractBtnEventName() const override { return m_rvName; }
-    Sprite GetSpriteIcon() const override { return m_spriteIcon; }
-    Sprite GetSpriteIconOutline() const override { return m_spriteOutline; }
     void InteractBehaviour() override {}
     bool UseCustomUI() const override { return true; }
     bool UseInteractDefaultBtn() const override { return false; }
@@ -42,8 +40,6 @@ public:
     Sprite thirdOptionSprite;
 
 private:
-    Sprite m_spriteIcon;
-    Sprite m_spriteOutline;
     Template<InteractUI> m_choiceUI;
     Option m_firstAction;
     Option m_secondAction;

@@ -18,12 +18,6 @@ constexpr int kPlayerGang = 0;
 
 }  // namespace
 
-void CityBossInteractEvent::SetIcons(Sprite icon, Sprite outline)
-{
-    m_spriteIcon = icon;
-    m_spriteOutline = outline;
-}
-
 void CityBossInteractEvent::InteractBehaviour()
 {
     if (auto* boss = static_cast<CityBossInteractBehavior*>(Owner()))

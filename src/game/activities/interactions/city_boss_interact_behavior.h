@@ -18,18 +18,12 @@ public:
     /// The boss whose challenge was accepted; every boss of the scene hears it, and only that one fights.
     static inline StaticEvent<CityBossInteractBehavior&> onStartFight;
 
-    CityBossInteractEvent(Sprite icon, Sprite outline) : m_spriteIcon(icon), m_spriteOutline(outline) {}
+    CityBossInteractEvent(Sprite icon, Sprite outline) : ANormalInteractEvent(std::move(icon), std::move(outline)) {}
 
-    void SetIcons(Sprite icon, Sprite outline);
+    using ANormalInteractEvent::SetIcons;
 
     std::string GetInteractBtnEventName() const override { return "RV_CityBossInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_spriteIcon; }
-    Sprite GetSpriteIconOutline() const override { return m_spriteOutline; }
     void InteractBehaviour() override;
-
-private:
-    Sprite m_spriteIcon;
-    Sprite m_spriteOutline;
 };
 
 /// The boss of a city that the player has not claimed, standing on one of its tiles. He taunts the player who comes

@@ -11,7 +11,7 @@
 namespace Quillo {
 
 CoffeeInteractEvent::CoffeeInteractEvent(Sprite sprite, Sprite outlineSprite, Template<InteractUI> coffeeUI)
-    : m_sprite(std::move(sprite)), m_outlineSprite(std::move(outlineSprite)), m_coffeeUI(std::move(coffeeUI))
+    : ARewardedInteractEvent(std::move(sprite), std::move(outlineSprite)), m_coffeeUI(std::move(coffeeUI))
 {
 }
 

@@ -20,8 +20,6 @@ public:
     CoffeeInteractEvent(Sprite sprite, Sprite outlineSprite, Template<InteractUI> coffeeUI);
 
     std::string GetInteractBtnEventName() const override { return "RV_CoffeeInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override;
     bool CloseOnInteract() const override { return false; }
     bool IsClosable() const override { return true; }
@@ -37,8 +35,6 @@ public:
     static float BuffTotalDuration();
 
 private:
-    Sprite m_sprite;
-    Sprite m_outlineSprite;
     Template<InteractUI> m_coffeeUI;
 };
 

@@ -12,19 +12,13 @@ public:
     Event<> onCollectAll;
 
     CollectAllInteractEvent(Sprite sprite, Sprite outlineSprite)
-        : m_sprite(std::move(sprite)), m_outlineSprite(std::move(outlineSprite))
+        : ARewardedInteractEvent(std::move(sprite), std::move(outlineSprite))
     {
     }
 
     std::string GetInteractBtnEventName() const override { return "RV_CollectAllInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override { onCollectAll.Raise(); }
     bool UseFreeRVSystem() const override;
-
-private:
-    Sprite m_sprite;
-    Sprite m_outlineSprite;
 };
 
 /// A collector who empties, for a video, every warehouse of the world of the loot that its hired workers fill, and

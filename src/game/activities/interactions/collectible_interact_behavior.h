@@ -26,18 +26,14 @@ public:
     static inline StaticEvent<const HiddenCollectible&> onCollectibleInteract;
 
     CollectibleInteractEvent(Sprite icon, Sprite outline, HiddenCollectible collectible, Handle<Transform> model)
-        : m_spriteIcon(icon), m_spriteOutline(outline), m_collectible(collectible), m_model(model)
+        : ANormalInteractEvent(std::move(icon), std::move(outline)), m_collectible(collectible), m_model(model)
     {
     }
 
     std::string GetInteractBtnEventName() const override { return "CollectibleInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_spriteIcon; }
-    Sprite GetSpriteIconOutline() const override { return m_spriteOutline; }
     void InteractBehaviour() override;
 
 private:
-    Sprite m_spriteIcon;
-    Sprite m_spriteOutline;
     HiddenCollectible m_collectible;
     Handle<Transform> m_model;
 };

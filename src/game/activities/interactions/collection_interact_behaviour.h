@@ -14,8 +14,7 @@ public:
     static inline StaticEvent<const std::vector<UnlockableContentInfo>&> onCollectionInteract;
 
     CollectionInteractEvent(Sprite sprite, Sprite outline, Vec3 position, std::vector<UnlockableContentInfo> items)
-        : m_sprite(sprite),
-          m_outlineSprite(outline),
+        : ANormalInteractEvent(std::move(sprite), std::move(outline)),
           m_position(position),
           m_unlockableContentInfoArray(std::move(items))
     {
@@ -23,13 +22,9 @@ public:
 
     /// Names the tile of the point, "(x, y)".
     std::string GetInteractBtnEventName() const override;
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override { onCollectionInteract.Raise(m_unlockableContentInfoArray); }
 
 private:
-    Sprite m_sprite;
-    Sprite m_outlineSprite;
     Vec3 m_position;
     std::vector<UnlockableContentInfo> m_unlockableContentInfoArray;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 
 #include <string>
+#include <utility>
 
 namespace Quillo {
 
@@ -45,16 +46,32 @@ private:
     Handle<AInteractBehaviour> m_owner;
 };
 
-/// What the two kinds of interaction share: the popup closes after the effect, shows its default buttons and no close
-/// button, and the free first use applies.
+/// What the two kinds of interaction share: the zone's two icons; the popup closes after the effect, shows its default
+/// buttons and no close button, and the free first use applies.
 class AInteractEvent : public IInteractEvent {
 public:
+    Sprite GetSpriteIcon() const override { return m_spriteIcon; }
+    Sprite GetSpriteIconOutline() const override { return m_spriteOutline; }
     bool CloseOnInteract() const override { return true; }
     bool IsClosable() const override { return false; }
     bool UseCustomUI() const override { return false; }
     bool UseInteractDefaultBtn() const override { return true; }
     bool UseFreeRVSystem() const override { return true; }
     Template<InteractUI> GetInteractCustomUI() const override { return {}; }
+
+protected:
+    AInteractEvent() = default;
+    AInteractEvent(Sprite icon, Sprite outline) : m_spriteIcon(std::move(icon)), m_spriteOutline(std::move(outline)) {}
+
+    void SetIcons(Sprite icon, Sprite outline)
+    {
+        m_spriteIcon = std::move(icon);
+        m_spriteOutline = std::move(outline);
+    }
+
+private:
+    Sprite m_spriteIcon;
+    Sprite m_spriteOutline;
 };
 
 /// A free interaction: one plain button.
@@ -62,6 +79,9 @@ class ANormalInteractEvent : public AInteractEvent {
 public:
     bool NeedsRewardedToInteract() const override { return false; }
     bool AutoValidFreeRewarded() const override { return false; }
+
+protected:
+    using AInteractEvent::AInteractEvent;
 };
 
 /// An interaction paid by a rewarded video, free the first time.
@@ -69,6 +89,9 @@ class ARewardedInteractEvent : public AInteractEvent {
 public:
     bool NeedsRewardedToInteract() const override { return true; }
     bool AutoValidFreeRewarded() const override { return true; }
+
+protected:
+    using AInteractEvent::AInteractEvent;
 };
 
 }  // namespace Quillo

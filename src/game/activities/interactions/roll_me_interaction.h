@@ -19,18 +19,12 @@ public:
     static inline StaticEvent<> onRollMeInteractEvent;
 
     RollMeInteractEvent(Sprite outlineSprite, Sprite sprite)
-        : m_sprite(std::move(sprite)), m_outlineSprite(std::move(outlineSprite))
+        : ARewardedInteractEvent(std::move(sprite), std::move(outlineSprite))
     {
     }
 
     std::string GetInteractBtnEventName() const override { return "RollMeInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override;
-
-private:
-    Sprite m_sprite;
-    Sprite m_outlineSprite;
 };
 
 /// The prize wheel: six sectors that pay cash by the dearest tile price the player has met, once in a while. The

@@ -12,18 +12,12 @@ public:
     static inline StaticEvent<BuffType, float, float, BuffManager::BuffMode> onTaskSpeedInteract;
 
     TaskSpeedInteractEvent(Sprite sprite, Sprite outlineSprite)
-        : m_sprite(std::move(sprite)), m_outlineSprite(std::move(outlineSprite))
+        : ARewardedInteractEvent(std::move(sprite), std::move(outlineSprite))
     {
     }
 
     std::string GetInteractBtnEventName() const override { return "RV_TaskSpeedInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override;
-
-private:
-    Sprite m_sprite;
-    Sprite m_outlineSprite;
 };
 
 /// Where the player buys the Task buff.

@@ -18,18 +18,14 @@ public:
     static inline StaticEvent<WorldInteractBehaviour&> onWorldSwap;
 
     WorldSwapInteractEvent(Sprite sprite, Sprite outline, int targetWorldIndex)
-        : m_sprite(sprite), m_outlineSprite(outline), m_targetWorldIndex(targetWorldIndex)
+        : ANormalInteractEvent(std::move(sprite), std::move(outline)), m_targetWorldIndex(targetWorldIndex)
     {
     }
 
     std::string GetInteractBtnEventName() const override;
-    Sprite GetSpriteIcon() const override { return m_sprite; }
-    Sprite GetSpriteIconOutline() const override { return m_outlineSprite; }
     void InteractBehaviour() override;
 
 private:
-    Sprite m_sprite;
-    Sprite m_outlineSprite;
     int m_targetWorldIndex = 0;
 };
 

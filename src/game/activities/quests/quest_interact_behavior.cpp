@@ -35,7 +35,9 @@ State ManagerState()
 
 QuestInteractEvent::QuestInteractEvent(Sprite icon, Sprite outline, Template<InteractUI> questUI,
                                        std::shared_ptr<Quest> quest)
-    : m_spriteIcon(icon), m_spriteOutline(outline), m_questUI(std::move(questUI)), m_questInfo(std::move(quest))
+    : ANormalInteractEvent(std::move(icon), std::move(outline)),
+      m_questUI(std::move(questUI)),
+      m_questInfo(std::move(quest))
 {
 }
 

@@ -21,8 +21,6 @@ public:
     QuestInteractEvent(Sprite icon, Sprite outline, Template<InteractUI> questUI, std::shared_ptr<Quest> quest);
 
     std::string GetInteractBtnEventName() const override { return "RV_QuestInteractEvent"; }
-    Sprite GetSpriteIcon() const override { return m_spriteIcon; }
-    Sprite GetSpriteIconOutline() const override { return m_spriteOutline; }
     void InteractBehaviour() override { onQuestAccepted.Raise(); }
     bool UseCustomUI() const override { return true; }
     /// The offer keeps the popup's button; the question has its own.
@@ -34,8 +32,6 @@ public:
     void SetQuest(std::shared_ptr<Quest> quest) { m_questInfo = std::move(quest); }
 
 private:
-    Sprite m_spriteIcon;
-    Sprite m_spriteOutline;
     Template<InteractUI> m_questUI;
     std::shared_ptr<Quest> m_questInfo;
 };
