@@ -51,7 +51,7 @@ constexpr Vec3 kChallengerSpot{-3.4f, 0, 3.4f};
 constexpr Vec3 kZoneSpot{-2.55f, 0, 2.55f};
 constexpr Vec2 kZoneSize{1.4f, 1.4f};
 constexpr Vec2 kBubbleZoneSize{3.4f, 3.4f};
-constexpr Vec3 kBallerSpot{3.3f, 0, -3.2f};
+constexpr Vec3 kBallerSpot{3.9f, 0, 1.6f};
 
 // The throw: a swipe of the middle of the counted range puts the ball through the middle of the ring.
 constexpr float kBallMass = 0.6f;
@@ -238,8 +238,9 @@ void AddFans(BasketballMinigameBehaviour& station, Object& root)
         float yaw;
         bool withPlayer;
     };
+    // Along the far fence, where the court's camera sees them past the shooter.
     constexpr Seat kSeats[] = {
-        {{0.1f, 0, -3.1f}, 10, true}, {{1.1f, 0, -3.2f}, -20, true}, {{0.6f, 0, 3.1f}, 190, false}};
+        {{2.0f, 0, 3.5f}, -150, true}, {{2.8f, 0, 3.55f}, -145, true}, {{3.6f, 0, 3.2f}, -135, false}};
     const std::vector<Figure>& people = Cast::Get().passersBy;
     static std::vector<std::unique_ptr<PersonModel>> models;
     for (size_t i = 0; i < std::size(kSeats); ++i) {
@@ -259,7 +260,7 @@ void AddFans(BasketballMinigameBehaviour& station, Object& root)
 void AddBaller(BasketballMinigameBehaviour& station, Object& root)
 {
     static const PersonModel model(Cast::Get().passersBy.at(0));
-    Object& body = root.AddChild("Baller", kBallerSpot, {0, -40, 0});
+    Object& body = root.AddChild("Baller", kBallerSpot, {0, -100, 0});
     auto& baller = body.Add<BasketballAICharacter>();
     baller.m_animator = AddPerson(body, model, "baller");
     baller.moves = AddDribbleBalls(body, {0.33f, 0.78f, 0.36f});

@@ -209,7 +209,7 @@ Routine AMinigameBehaviour::ResultCR(bool won)
         save.difficultyLevel = SaturatingAdd(save.difficultyLevel, 1);
     } else {
         save.numLose = SaturatingAdd(save.numLose, 1);
-        save.difficultyLevel = std::max(0, save.difficultyLevel - 1);
+        save.difficultyLevel = std::max(0, SaturatingAdd(save.difficultyLevel, -1));
     }
     // Only a game played to its result spends the free start.
     auto& spent = ApplicationManager::Datas().freeRVSaves;

@@ -1,8 +1,13 @@
 #include "content/worlds/world_test.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
+#include "game/characters/player/player_character.h"
 #include "game/minigames/basketball/basket_ball.h"
+#include "game/minigames/basketball/basketball_character.h"
 #include "game/minigames/basketball/basketball_minigame_behaviour.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/ui/main_scene/minigame_panel.h"
 
 #include <limits>
 
@@ -16,6 +21,17 @@ protected:
     void SetUp() override { StartIn("tile 1 0\n unlock free\n basketball at 0 0"); }
 
     static Station& Court() { return *FindInScene<Station>(Search::IncludeInactive); }
+
+    /// Started as the interaction popup starts it, and past its cover and launch.
+    Station& Play()
+    {
+        Station& court = Court();
+        court.StartMinigame();
+        RunFor(1.5);
+        return court;
+    }
+
+    static bool PlayerActive() { return GameManager::Player()->GetObject().IsActive(); }
 };
 
 TEST_F(BasketballTest, GoalAndRewardGrowWithDifficultyUpToTheirCaps)
@@ -56,6 +72,52 @@ TEST_F(BasketballTest, ABallThatFallsOffTheCourtLandsAndKeepsTheStreak)
     EXPECT_TRUE(ball.reachedGround);
     EXPECT_FALSE(ball.ballScored);
     EXPECT_EQ(streakResets, 0);
+}
+
+TEST_F(BasketballTest, AThrowUnderWayWhenTheClockRunsOutReleasesNoBallAfterTheVerdict)
+{
+    Station& court = Play();
+    int losses = 0;
+    court.onPlayerLose.Add(&court, [&] { ++losses; });
+    Do("touch down 1 540 800");
+    Do("touch up 1 540 850");
+    while (court.CurrentTimer() > 0.3f)
+        Frames(1);
+    // A good swipe, thrown as the clock runs out.
+    Do("touch down 1 540 500");
+    Do("touch up 1 540 1320");
+    BasketballCharacter& shooter = *court.m_basketBallCharacter;
+    EXPECT_EQ(shooter.GetAnimator().StateName(), "Shoot");
+    RunFor(0.5);
+    ASSERT_EQ(losses, 1);
+    // A clip that lets its ball go later than this one, or a release that falls after the verdict.
+    shooter.OnThrowBall();
+    RunFor(0.5);
+    EXPECT_EQ(FindInScene<BasketBall>(Search::IncludeInactive), nullptr);
+}
+
+TEST_F(BasketballTest, ACancelDuringTheLaunchWithoutFadesGivesTheCityBackWholly)
+{
+    Station& court = Court();
+    court.m_useFade = false;
+    court.StartMinigame();
+    Scene::MainScene::UI::MinigamePanel::onCancelMinigame.Raise();
+    RunFor(1);
+    EXPECT_FALSE(AMinigameBehaviour::isInMinigame);
+    EXPECT_TRUE(PlayerActive());
+    EXPECT_FALSE(court.m_basketBallCharacter->GetObject().IsActive());
+    for (const Handle<Object>& object : court.m_onlyActiveInMinigameGOArray)
+        EXPECT_FALSE(object->IsActive()) << object->Name();
+    EXPECT_EQ(Datas().minigameSaves()[Minigame::Type::BasketBall].numGames, 1);
+}
+
+TEST_F(BasketballTest, AStationWithoutCamerasKeepsTheOneThatShows)
+{
+    Station& court = Court();
+    court.m_vCamList.clear();
+    Play();
+    EXPECT_EQ(CameraManager::CurrentCamera(), CameraManager::CameraType::Game);
+    EXPECT_FALSE(PlayerActive());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ struct GameConfig {
         std::string name = "BasketBall Minigame";
         Minigame::Type type = Minigame::Type::BasketBall;
         int maxTime = 30;     ///< Seconds.
-        float timerTuto = 5;  ///< Seconds without a throw before the hint shows.
+        float timerTuto = 5;  ///< Seconds without a touch before the hint shows, once the player has won.
         int baseGoalAmount = 5;
         int goalIncrementPerGame = 4;
         int maxGoalCap = 99;

@@ -57,13 +57,19 @@ void Down(const BasketballMoves& moves, Tween& sequence)
     sequence = Bounce(moves, true, kBounceTime, Ease::OutCubic);
 }
 
+/// The ball is in the hand as a dribble begins.
+void Hold(const BasketballMoves& moves, Tween& sequence)
+{
+    Show(moves.m_handBallGO, true);
+    Show(moves.m_dribbleGO, false);
+    sequence.Kill();
+}
+
 void Catch(const BasketballMoves& moves, Tween& sequence)
 {
     const Vec3 at = moves.m_dribbleGO ? moves.m_dribbleGO->Position() : Vec3();
     SoundManager::Instance()->PlaySound(SoundKeys::Sfx::BasketBallCatch, PlaySoundOptions::ThreeDimensional(at));
-    Show(moves.m_handBallGO, true);
-    Show(moves.m_dribbleGO, false);
-    sequence.Kill();
+    Hold(moves, sequence);
 }
 
 /// The court clips' events, by name, to the figure's handlers.
@@ -126,10 +132,8 @@ void BasketballCharacter::OnCatchBall()
 
 void BasketballCharacter::OnDribbleStart()
 {
-    if (!m_listenToEvents)
-        return;
-    ShowHandBall(true, false);
-    m_ballDribbleSequence.Kill();
+    if (m_listenToEvents)
+        Hold(moves, m_ballDribbleSequence);
 }
 
 void BasketballCharacter::OnDribbleRelease()
@@ -181,10 +185,13 @@ void BasketballAICharacter::OnCreate()
 {
     if (!m_animator)
         return;
+    Listen(*m_animator, this, "OnDribbleStart", &BasketballAICharacter::OnDribbleStart);
     Listen(*m_animator, this, "OnDribbleRelease", &BasketballAICharacter::OnDribbleRelease);
     Listen(*m_animator, this, "OnDribbleDown", &BasketballAICharacter::OnDribbleDown);
     Listen(*m_animator, this, "OnDribbleCatch", &BasketballAICharacter::OnDribbleCatch);
 }
+
+void BasketballAICharacter::OnDribbleStart() { Hold(moves, m_ballDribbleSequence); }
 
 void BasketballAICharacter::OnDribbleRelease() { Release(moves, m_ballDribbleSequence); }
 

@@ -64,6 +64,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override { m_ballDribbleSequence.Kill(); }
+    void OnDribbleStart();
     void OnDribbleRelease();
     void OnDribbleDown();
     void OnDribbleCatch();
