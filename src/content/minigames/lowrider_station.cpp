@@ -137,6 +137,9 @@ Object& AddCar(Object& root, LowriderMinigameBehaviour& station)
     body.m_mass = 1100;
     body.m_centerOfMassOffset.y = -0.2f;
     body.m_isInterpolated = true;
+    // On show: it hops, pitches and rolls on its springs, but no landing on a tilt sends it across the street.
+    body.m_frozenPosition = {.x = true, .z = true};
+    body.m_frozenRotation = {.y = true};
     body.SetKinematic(true);  // Until its tile has appeared.
     station.m_carRigidbody = body;
     car.Add<LowriderCollisions>().m_collisionPSPrefab = ParticleEffect("LowriderBump", Effects::Dust());

@@ -1,9 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/wheel.h"
 #include "game/minigames/lowrider/lowrider_minigame_behaviour.h"
+#include "game/minigames/lowrider/lowrider_minigame_ui.h"
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillo {
 namespace {
@@ -11,11 +13,19 @@ namespace {
 /// The player at the lowrider's zone on the strip of Las Vagos, its free game on offer.
 class LowriderSong : public GameTest {
 protected:
+    static constexpr std::string_view kOptions =
+        R"(--unlock 1 --save {"currentWorldIndex":1,"haveCompleteTutorial":true})"
+        " --set idleArcade.useObjectiveSystemAB=false"
+        " --set idleArcade.requiredNbrOfTilesUnlockBeforeSpawningAis=1000";
+
     void SetUp() override
     {
-        Start(R"(--unlock 1 --save {"currentWorldIndex":1,"haveCompleteTutorial":true})"
-              " --set idleArcade.useObjectiveSystemAB=false"
-              " --set idleArcade.requiredNbrOfTilesUnlockBeforeSpawningAis=1000");
+        Start(kOptions);
+        ToTheZone();
+    }
+
+    void ToTheZone()
+    {
         Do("tap VehicleBtn");
         Do("walk -27 -2.7");
         Do("until 2 screen /buttons/name=InteractFreeBtn/enabled true");
@@ -85,6 +95,46 @@ TEST_F(LowriderSong, EachHopComesDownWithAKnockOfTheCarOnTheRoad)
     const auto sounds = Do("events")["sounds"].get<std::vector<std::string>>();
     EXPECT_EQ(std::ranges::count(sounds, "LowriderGoodTiming"), 2);
     EXPECT_EQ(std::ranges::count(sounds, "BasketBallBounceGround"), 2);
+}
+
+TEST_F(LowriderSong, ASourceLentToAnotherSoundIsNoLongerTheSongs)
+{
+    Play();
+    Do("until 6 screen /texts contains \"MISS\"");
+    AudioSource* song = Station().GetAudioSource();
+    ASSERT_NE(song, nullptr);
+    song->Stop();
+    song->Play();
+    EXPECT_EQ(Station().GetAudioSource(), nullptr);
+    // The cancel's clean-up leaves the other sound alone.
+    const float volume = song->Volume();
+    Do("tap QuitMinigameBtn");
+    Do(R"(until 3 events /analytics contains {"name":"minigame_end"})");
+    Do("wait 1.5");
+    EXPECT_TRUE(song->IsPlaying());
+    EXPECT_EQ(song->Volume(), volume);
+}
+
+TEST_F(LowriderSong, ALateHitOnTheLastNoteStillCountsForTheVerdict)
+{
+    const size_t count = Station().SongData().notes.size();
+    // One GOOD reaches the only step, but its gauge is still easing up when the song ends.
+    Restart(fmt::format("{} --set idleArcade.lowriderMinigameConfig.gaugeFillStepArray=[{}]", kOptions,
+                        0.95f / float(count)));
+    ToTheZone();
+    LowriderSongData& song = Station().m_songData;
+    const float last = song.notes.back().timing;
+    // The gauge is looked at every 0.15 s of the song, and once more 0.6 s after it: let the song end just after a
+    // look, so that the look after it would come too late for the verdict.
+    constexpr float kLook = LowriderMinigameUI::kRewardCheckInterval;
+    const float end = kLook * std::ceil((last + song.songEndDelay) / kLook) + 0.025f;
+    song.songEndDelay = end - last;
+    Play();
+    while (Station().SongTime() < last + 0.45f)
+        Frames(1);
+    Tap();
+    EXPECT_EQ(Station().CurrentCombo(), 1);
+    EXPECT_NO_THROW(Do(R"(until 3 events /analytics contains {"name":"minigame_won"})"));
 }
 
 /// A station with only so many cameras and wheels.
