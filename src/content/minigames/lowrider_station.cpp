@@ -37,7 +37,10 @@ constexpr Color kChrome = Color::Hex(0xE6ECF5);
 constexpr Color kSeat = Color::Hex(0xF4E3C3);
 constexpr Color kSpeaker = Color::Hex(0x2A2D45);
 
-constexpr Vec3 kCarSpot{0, 0.75f, 0.9f};
+constexpr Vec3 kCarSpot{0, 0.3f, 0.9f};  ///< Where it settles on its springs.
+/// The wheels hang from high in the body, so that it rides a hand's width above the road and comes down on it as it
+/// lands from a hop.
+constexpr float kWheelMount = 0.15f;
 constexpr Vec3 kBodySize{1.7f, 0.5f, 3.6f};
 constexpr float kWheelRadius = 0.36f;
 constexpr float kAxle = 1.2f;    ///< Of each axle from the middle, along the car.
@@ -134,13 +137,16 @@ Object& AddCar(Object& root, LowriderMinigameBehaviour& station)
     body.m_mass = 1100;
     body.m_centerOfMassOffset.y = -0.2f;
     body.m_isInterpolated = true;
+    // On show: it hops, pitches and rolls on its springs, but no landing on a tilt sends it across the street.
+    body.m_frozenPosition = {.x = true, .z = true};
+    body.m_frozenRotation = {.y = true};
     body.SetKinematic(true);  // Until its tile has appeared.
     station.m_carRigidbody = body;
     car.Add<LowriderCollisions>().m_collisionPSPrefab = ParticleEffect("LowriderBump", Effects::Dust());
 
     for (const Vec2& corner :
          {Vec2(-kTrack, kAxle), Vec2(kTrack, kAxle), Vec2(-kTrack, -kAxle), Vec2(kTrack, -kAxle)}) {
-        auto& wheel = car.AddChild("Wheel", {corner.x, -0.05f, corner.y}).Add<Wheel>();
+        auto& wheel = car.AddChild("Wheel", {corner.x, kWheelMount, corner.y}).Add<Wheel>();
         wheel.m_radius = kWheelRadius;
         wheel.m_suspensionDistance = 0.2f;
         wheel.m_springRate = 90;

@@ -41,7 +41,9 @@ MainSceneUIManager& AddMainInterface(Object& parent)
     ui.m_panels.emplace_back(AddSettingsPanel(panels));
     ui.m_panels.emplace_back(AddAchievementPanel(panels));
     ui.m_panels.emplace_back(AddCollectionPanel(panels));
-    ui.m_panels.emplace_back(AddMinigamePanel(panels));
+    // On a layer of its own: the result offer fades the other panels out, and the game's gauge and banner stay behind
+    // it.
+    ui.m_panels.emplace_back(AddMinigamePanel(Ui::AddLayer(canvas, "Minigame").GetObject()));
 
     ui.m_topUiCanvasGroup = Ui::AddLayer(canvas, "TopCanvases");
     ui.m_topCanvases.emplace_back(AddTopBar(ui.m_topUiCanvasGroup->GetObject()));

@@ -15,6 +15,7 @@ void LowriderCollisions::OnCollisionEnter(const Collision& collision)
     if (m_collisionPSPrefab)
         m_collisionPSPrefab.Instantiate(&GetTransform(), [&](ParticleEmitter& puff) {
             puff.GetObject().SetPosition(collision.point);
+            puff.GetObject().SetRotation(kNoRotation);
             puff.Play();
         });
     HapticPlayer::PlayGlobalHaptic(HapticType::SoftImpact);

@@ -102,12 +102,12 @@ Routine LowriderMinigameBehaviour::LaunchMinigame()
     StartGame();
 }
 
-bool LowriderMinigameBehaviour::CanPlay() const
+void LowriderMinigameBehaviour::ShowVcam(int index)
 {
-    const bool wheels =
-        m_wheelColliderArray.size() >= kWheelCount &&
-        std::ranges::all_of(m_wheelColliderArray, [](const Handle<Wheel>& wheel) { return bool(wheel); });
-    return !m_songData.notes.empty() && m_vCamList.size() >= 2 && wheels;
+    m_currentVcamIndex = index;
+    // Without a camera of its own the station keeps the one that shows.
+    if (HasIndex(m_vCamList, index) && m_vCamList[size_t(index)])
+        CameraManager::ShowCamera(m_vCamList[size_t(index)].Get());
 }
 
 void LowriderMinigameBehaviour::StartGame()
@@ -130,8 +130,8 @@ void LowriderMinigameBehaviour::StartGame()
     m_songTime = 0;
     ReleaseSong();
     currentRewardIndex = -1;
-    if (!CanPlay()) {
-        // A station without notes, cameras to cut between or its four wheels has no game to play.
+    if (m_songData.notes.empty()) {
+        // A song without notes has no game to play.
         mgState = MinigameState::SongFinished;
         StartResult(false);
         return;
@@ -147,8 +147,7 @@ void LowriderMinigameBehaviour::StartGame()
     onStartSongAction.Raise(*this);
 
     m_camChangeTime = 0;
-    m_currentVcamIndex = 0;
-    CameraManager::ShowCamera(m_vCamList.front().Get());
+    ShowVcam(0);
     m_camToUseIndexesList.clear();
     SetCamChangeTime();
 }
@@ -171,11 +170,15 @@ void LowriderMinigameBehaviour::SetCamChangeTime()
                 m_camToUseIndexesList.push_back(i);
         }
     }
-    if (m_camChangeTime != 0 && !m_camToUseIndexesList.empty()) {
+    // A single camera has nothing to cut to.
+    if (m_camToUseIndexesList.empty()) {
+        m_camChangeTime = -1;
+        return;
+    }
+    if (m_camChangeTime != 0) {
         const int pick = Random().Range(0, int(m_camToUseIndexesList.size()));
-        m_currentVcamIndex = m_camToUseIndexesList[size_t(pick)];
+        ShowVcam(m_camToUseIndexesList[size_t(pick)]);
         m_camToUseIndexesList.erase(m_camToUseIndexesList.begin() + pick);
-        CameraManager::ShowCamera(m_vCamList[size_t(m_currentVcamIndex)].Get());
     }
     const Vec2 window = Config().changeCamWindowMinMax;
     const float wait = Random().Range(window.x, window.y);
@@ -245,8 +248,7 @@ Routine LowriderMinigameBehaviour::EndSongCR()
     BeginEnd();
     mgState = MinigameState::SongFinished;
     co_await Seconds(kVerdictDelay);
-    m_currentVcamIndex = 0;
-    CameraManager::ShowCamera(m_vCamList.front().Get());
+    ShowVcam(0);
     // The gauge may have moved since its last check: the verdict reads it as it is shown now.
     if (auto* screen = dynamic_cast<LowriderMinigameUI*>(MinigameUi()))
         screen->CalculateCurrentRewardIndexAndSetGaugeMaxState();

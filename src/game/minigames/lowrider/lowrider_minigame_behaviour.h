@@ -85,7 +85,8 @@ protected:
 private:
     void OnLinkedTileAppeared();
     void BounceWheel(WheelPosition wheel);
-    bool CanPlay() const;
+    /// Shows that camera of the station's, if it has it.
+    void ShowVcam(int index);
     void ReleaseSong();
     Routine EndSongCR();
 
