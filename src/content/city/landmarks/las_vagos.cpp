@@ -48,7 +48,7 @@ void Pyramid(Prop& prop)
 {
     constexpr int kTiers = 5;
     constexpr float kBase = 4.6f;
-    constexpr float kTier = 0.8f;
+    constexpr float kTier = 1.0f;
     for (int tier = 0; tier < kTiers; ++tier) {
         const float width = kBase * (1 - float(tier) / (kTiers + 1));
         const float next = kBase * (1 - float(tier + 1) / (kTiers + 1));
@@ -61,11 +61,13 @@ void Pyramid(Prop& prop)
     prop.Cone(0.56f, 0, 0.85f, kGold, 4).Yaw(45).On(0, kTiers * kTier, 0).Faceted().Glow(0.6f);
     prop.Box({1.6f, 2, 1.1f}, kGold, 0.06f).Taper(0.85f, 1).On(0, 0, -1.8f).NoBottom();
     prop.Panel({0.85f, 1.55f}, kInk).On(0, 0, -2.36f);
-    prop.Box({0.5f, 2.4f, 0.5f}, kSand, 0.04f).Taper(0.6f, 0.6f).On(2.9f, 0, -1.7f).MirrorX();
-    prop.Cone(0.22f, 0, 0.35f, kGold, 4).Yaw(45).On(2.9f, 2.4f, -1.7f).Faceted().MirrorX();
-    prop.Solid({kBase, 4, kBase});
-    prop.Post(0.3f, {2.9f, -1.7f});
-    prop.Post(0.3f, {-2.9f, -1.7f});
+    // The obelisks flank the door in front of the base's corners, leaving its sides to the street.
+    constexpr Vec2 kObelisk{1.75f, -2.8f};
+    prop.Box({0.5f, 2.4f, 0.5f}, kSand, 0.04f).Taper(0.6f, 0.6f).On(kObelisk.x, 0, kObelisk.y).MirrorX();
+    prop.Cone(0.22f, 0, 0.35f, kGold, 4).Yaw(45).On(kObelisk.x, 2.4f, kObelisk.y).Faceted().MirrorX();
+    prop.Solid({kBase, kTiers * kTier, kBase});
+    prop.Post(0.3f, kObelisk);
+    prop.Post(0.3f, {-kObelisk.x, kObelisk.y});
 }
 
 void Dice(Prop& prop)
