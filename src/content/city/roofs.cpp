@@ -82,11 +82,22 @@ Model RoofEmblem(const Prop& building)
         }
         break;
     case CityStyle::LasVagos:
-        if (isEven) {
+        // Stars, dice and rooftop marquees take turns along a street.
+        if (building.variant % 3 == 0) {
             emblem.Extrude(StarOutline(0.62f, 0.3f), 0.16f, kGold).Pitch(20).At(0, 0.95f, 0).Glow(0.7f);
             emblem.Beam({0, 0, 0.1f}, {0, 0.8f, 0.1f}, 0.09f, kIron);
-        } else {
+        } else if (building.variant % 3 == 1) {
             emblem.Add(Die(kCard, kDanger)).Scale(0.7f).Yaw(25).On(0, 0, 0);
+        } else {
+            emblem.Beam({0.45f, 0, 0.1f}, {0.45f, 0.55f, 0.1f}, 0.07f, kIron).MirrorX();
+            emblem.Box({1.3f, 0.62f, 0.12f}, building.Accent(1), 0.04f).At(0, 0.85f, 0).Glow(0.6f);
+            emblem.Panel({1.08f, 0.42f}, kInk).At(0, 0.85f, -0.065f);
+            emblem.Add(Facade::Bulbs({1.16f, 0.5f}, 0.2f)).At(0, 0.85f, -0.07f).Glow();
+            emblem.Extrude(StarOutline(0.16f, 0.07f), 0.05f, kGold)
+                .At(0, 0.85f, -0.09f)
+                .Repeat(3, {0.3f, 0, 0})
+                .Move({-0.3f, 0, 0})
+                .Glow();
         }
         break;
     case CityStyle::MiamiVisity:

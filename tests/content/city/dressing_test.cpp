@@ -40,17 +40,29 @@ std::vector<Placed> ObstaclesOf(const WorldMap& map, const MapTile& tile)
 
 bool IsAfloat(const MapLine& line) { return std::ranges::count(kAfloat, line.name) > 0; }
 
-/// The streets that every new player walks: the first world's first 25 tiles in the order of their districts and of
-/// their prices within them, which is the order in which the map describes them.
-std::vector<const MapTile*> OpeningTiles()
+struct Street {
+    const WorldMap* map;
+    const MapTile* tile;
+};
+
+/// The streets held to the rules of dressing: the first world's first 25 tiles, which every new player walks, in the
+/// order of their districts and of their prices within them (the order in which the map describes them); and every
+/// tile of the sun belt.
+std::vector<Street> DressedStreets()
 {
     constexpr size_t kOpening = 25;
-    std::vector<const MapTile*> tiles;
-    for (const MapTile& tile : WorldMaps().front().tiles)
-        tiles.push_back(&tile);
-    std::ranges::sort(tiles, {}, [](const MapTile* tile) { return std::pair(tile->district, tile->automaticPrice); });
-    tiles.resize(std::min(tiles.size(), kOpening));
-    return tiles;
+    const WorldMap& first = WorldMaps().front();
+    std::vector<Street> streets;
+    for (const MapTile& tile : first.tiles)
+        streets.push_back({&first, &tile});
+    std::ranges::sort(streets, {}, [](const Street& street) {
+        return std::pair(street.tile->district, street.tile->automaticPrice);
+    });
+    streets.resize(std::min(streets.size(), kOpening));
+    const WorldMap& sunBelt = WorldMaps().at(1);
+    for (const MapTile& tile : sunBelt.tiles)
+        streets.push_back({&sunBelt, &tile});
+    return streets;
 }
 
 TEST(Dressing, EveryPropBuildsInEveryCity)
@@ -68,12 +80,13 @@ TEST(Dressing, EveryPropBuildsInEveryCity)
     }
 }
 
-TEST(Dressing, OpeningStreetsAreFullAndPassable)
+TEST(Dressing, StreetsAreFullAndPassable)
 {
-    const WorldMap& map = WorldMaps().front();
-    ASSERT_GE(OpeningTiles().size(), 25u);
-    for (const MapTile* tile : OpeningTiles()) {
-        const std::string where = fmt::format("tile {} {}", tile->position.x, tile->position.y);
+    ASSERT_GE(DressedStreets().size(), 100u);
+    for (const auto& [mapOfTile, tile] : DressedStreets()) {
+        const WorldMap& map = *mapOfTile;
+        const std::string where =
+            fmt::format("{} tile {} {}", At(map.cities, tile->city).name, tile->position.x, tile->position.y);
         EXPECT_GE(tile->dressing.size(), 4u) << where << " is bare";
 
         for (const MapLine& line : tile->dressing) {
@@ -113,10 +126,10 @@ Bounds PlaceToPay(Int2 step)
     return {center - half, center + half + kUp * 2.0f};
 }
 
-TEST(Dressing, OpeningStreetsLeaveThePlacesToPayClear)
+TEST(Dressing, StreetsLeaveThePlacesToPayClear)
 {
-    const WorldMap& map = WorldMaps().front();
-    for (const MapTile* tile : OpeningTiles()) {
+    for (const auto& [mapOfTile, tile] : DressedStreets()) {
+        const WorldMap& map = *mapOfTile;
         for (const Int2& step : {Int2(0, 1), Int2(1, 0), Int2(0, -1), Int2(-1, 0)}) {
             const Int2 neighbour = tile->position + step;
             // The first tile never has a pad; water has none either.
@@ -132,11 +145,12 @@ TEST(Dressing, OpeningStreetsLeaveThePlacesToPayClear)
 
 TEST(Dressing, ThePlayerArrivesInTheOpen)
 {
-    const WorldMap& map = WorldMaps().front();
-    const MapTile& spawn = *map.Find(map.spawn);
-    for (const Placed& each : ObstaclesOf(map, spawn)) {
-        Bounds room{spawn.spawnOffset - Vec3(1, 0, 1), spawn.spawnOffset + Vec3(1, 2, 1)};
-        EXPECT_FALSE(room.Overlaps(each.bounds)) << each.line->source;
+    for (const WorldMap& map : WorldMaps()) {
+        const MapTile& spawn = *map.Find(map.spawn);
+        for (const Placed& each : ObstaclesOf(map, spawn)) {
+            Bounds room{spawn.spawnOffset - Vec3(1, 0, 1), spawn.spawnOffset + Vec3(1, 2, 1)};
+            EXPECT_FALSE(room.Overlaps(each.bounds)) << each.line->source;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace Quillo::Content {
@@ -85,6 +87,50 @@ TEST(Maps, EachCityHasFiftyTilesAndTheWorldsUseEveryKindOfCondition)
     EXPECT_EQ(kinds.size(), 9u);
     EXPECT_TRUE(hasOr);
     EXPECT_TRUE(hasCountOnItsTile);
+}
+
+/// What a city is played for: loot of its own, robbed at its stations and sold to its traders, a warehouse for some
+/// of it, stations that only its workers rob for that warehouse, the law, a gang and its boss, and its hidden pieces.
+TEST(Maps, EachCityRobsAndSellsItsOwnLootAndHasItsLawItsGangAndItsHiddenPieces)
+{
+    using Loot = std::set<std::string>;
+    for (const WorldMap& map : WorldMaps()) {
+        Loot claimed;
+        for (int city = 0; city < int(map.cities.size()); ++city) {
+            const std::string& name = map.cities[size_t(city)].name;
+            Loot robbed, worked, sold, stored;
+            std::map<std::string, int> count;
+            for (const MapTile& tile : map.tiles) {
+                if (tile.city != city)
+                    continue;
+                for (const MapLine& line : tile.features) {
+                    ++count[line.name];
+                    if (line.name == "station")
+                        (line.Has("ForWorkers") ? worked : robbed).insert(line.Text(1));
+                    else if (line.name == "trader")
+                        sold.insert(line.arguments.begin(), line.arguments.end());
+                    else if (line.name == "warehouse")
+                        stored.insert(line.arguments.begin(), line.arguments.end());
+                }
+                for (const auto* callbacks : {&tile.onStart, &tile.onUnlocked})
+                    for (const MapLine& line : *callbacks)
+                        ++count[line.name];
+            }
+            EXPECT_EQ(robbed, sold) << name;
+            EXPECT_GE(robbed.size(), 5u) << name;
+            EXPECT_LE(robbed.size(), 6u) << name;
+            EXPECT_TRUE(std::ranges::includes(robbed, stored)) << name;
+            EXPECT_TRUE(std::ranges::includes(stored, worked)) << name;
+            for (const std::string& loot : robbed)
+                EXPECT_TRUE(claimed.insert(loot).second) << loot << " is robbed in two cities";
+            EXPECT_GE(count["warehouse"], 1) << name;
+            EXPECT_GE(count["cop"], 1) << name;
+            EXPECT_GE(count["guard"], 1) << name;
+            EXPECT_GE(count["SpawnAI"], 1) << name;
+            EXPECT_EQ(count["SpawnCityBoss"], 1) << name;
+            EXPECT_GE(count["collectible"], 3) << name;
+        }
+    }
 }
 
 TEST(Maps, AMisspeltPropOrTheClaimOfACityThatIsNotThereStopsTheLoad)

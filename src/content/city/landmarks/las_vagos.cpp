@@ -48,7 +48,7 @@ void Pyramid(Prop& prop)
 {
     constexpr int kTiers = 5;
     constexpr float kBase = 4.6f;
-    constexpr float kTier = 0.8f;
+    constexpr float kTier = 1.0f;
     for (int tier = 0; tier < kTiers; ++tier) {
         const float width = kBase * (1 - float(tier) / (kTiers + 1));
         const float next = kBase * (1 - float(tier + 1) / (kTiers + 1));
@@ -61,11 +61,13 @@ void Pyramid(Prop& prop)
     prop.Cone(0.56f, 0, 0.85f, kGold, 4).Yaw(45).On(0, kTiers * kTier, 0).Faceted().Glow(0.6f);
     prop.Box({1.6f, 2, 1.1f}, kGold, 0.06f).Taper(0.85f, 1).On(0, 0, -1.8f).NoBottom();
     prop.Panel({0.85f, 1.55f}, kInk).On(0, 0, -2.36f);
-    prop.Box({0.5f, 2.4f, 0.5f}, kSand, 0.04f).Taper(0.6f, 0.6f).On(2.9f, 0, -1.7f).MirrorX();
-    prop.Cone(0.22f, 0, 0.35f, kGold, 4).Yaw(45).On(2.9f, 2.4f, -1.7f).Faceted().MirrorX();
-    prop.Solid({kBase, 4, kBase});
-    prop.Post(0.3f, {2.9f, -1.7f});
-    prop.Post(0.3f, {-2.9f, -1.7f});
+    // The obelisks flank the door in front of the base's corners, leaving its sides to the street.
+    constexpr Vec2 kObelisk{1.75f, -2.8f};
+    prop.Box({0.5f, 2.4f, 0.5f}, kSand, 0.04f).Taper(0.6f, 0.6f).On(kObelisk.x, 0, kObelisk.y).MirrorX();
+    prop.Cone(0.22f, 0, 0.35f, kGold, 4).Yaw(45).On(kObelisk.x, 2.4f, kObelisk.y).Faceted().MirrorX();
+    prop.Solid({kBase, kTiers * kTier, kBase});
+    prop.Post(0.3f, kObelisk);
+    prop.Post(0.3f, {-kObelisk.x, kObelisk.y});
 }
 
 void Dice(Prop& prop)
@@ -165,8 +167,42 @@ void Mesa(Prop& prop)
     prop.Post(1.45f);
 }
 
-constexpr PropKind kKinds[] = {{"Casino", Casino}, {"Pyramid", Pyramid},   {"Dice", Dice},     {"Chips", Chips},
-                               {"Cards", Cards},   {"NeonSign", NeonSign}, {"Chapel", Chapel}, {"Mesa", Mesa}};
+/// A slot machine as tall as a house, its three reels showing sevens and its lever cocked.
+void SlotMachine(Prop& prop)
+{
+    const Color body = prop.Wall();
+    prop.Block({2.6f, 1.6f, 1.7f}, body).On(0, 0, 0).NoBottom().ShadeFoot(0.2f, 1.6f);
+    prop.Box({2.7f, 0.14f, 1.8f}, kGold, 0.04f).On(0, 1.52f, 0);
+    prop.Block({2.4f, 1.9f, 1.3f}, body.Shaded(1.08f)).On(0, 1.64f, 0.2f).NoBottom();
+    prop.Dome({1.2f, 0.75f, 0.65f}, prop.Accent(), 12).On(0, 3.54f, 0.2f);
+    Model marquee = Facade::Signboard(prop.text.empty() ? "JACKPOT" : prop.text, {2.3f, 0.62f}, kDanger, kGold);
+    marquee.Add(Facade::Bulbs({2.25f, 0.58f}, 0.25f)).At(0, 0, -0.1f);
+    prop.Add(marquee).Pitch(8).At(0, 3.75f, -0.5f);
+
+    // The window of reels in its gold frame.
+    prop.Panel({2.05f, 1.05f}, kInk).At(0, 2.5f, -0.46f);
+    prop.Box({2.3f, 0.14f, 0.16f}, kGold, 0.04f).At(0, 3.08f, -0.48f).Repeat(2, {0, -1.16f, 0});
+    prop.Box({0.14f, 1.3f, 0.16f}, kGold, 0.04f).At(1.08f, 2.5f, -0.48f).MirrorX();
+    for (int reel = -1; reel <= 1; ++reel) {
+        prop.RoundedBox({0.58f, 0.86f, 0.16f}, 0.08f, kCard).At(float(reel) * 0.66f, 2.5f, -0.5f).Glow(0.3f);
+        AddLettering(prop, "7", {0.36f, 0.5f}, kDanger).At(float(reel) * 0.66f, 2.5f, -0.585f);
+    }
+
+    // Buttons, the coin tray and the lever.
+    prop.Cylinder(0.13f, 0.1f, prop.Accent(1), 8).On(-0.6f, 1.66f, -0.55f).Repeat(3, {0.6f, 0, 0}).Glow(0.6f);
+    prop.Box({1.5f, 0.34f, 0.5f}, kGold, 0.05f).On(0, 0.35f, -0.95f);
+    prop.Panel({1.2f, 0.16f}, kInk).At(0, 0.6f, -1.205f);
+    prop.Cylinder(0.24f, 0.3f, kSteel, 10).Roll(90).At(1.45f, 1.9f, 0.2f);
+    prop.Rod({1.55f, 1.9f, 0.2f}, {1.7f, 3.3f, 0.1f}, 0.07f, kSteel);
+    prop.Sphere(0.24f, kDanger, 10).At(1.7f, 3.38f, 0.1f);
+    constexpr float kGiant = 1.35f;
+    prop.Whole().Scale(kGiant);
+    prop.Solid(Vec3(2.8f, 3.6f, 1.8f) * kGiant);
+}
+
+constexpr PropKind kKinds[] = {{"Casino", Casino}, {"Pyramid", Pyramid}, {"Dice", Dice},
+                               {"Chips", Chips},   {"Cards", Cards},     {"NeonSign", NeonSign},
+                               {"Chapel", Chapel}, {"Mesa", Mesa},       {"SlotMachine", SlotMachine}};
 
 }  // namespace
 

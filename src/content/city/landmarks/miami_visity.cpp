@@ -103,7 +103,10 @@ void SunsetSign(Prop& prop)
     sign.Add(Facade::Signboard(prop.text, {2.9f, 0.85f}, prop.Accent(), prop.theme.trim));
     prop.Add(sign).Pitch(14).At(0, 1, 0);
     prop.Box({2.4f, 0.6f, 0.6f}, prop.theme.trim).On(0, 0, 0).NoBottom();
-    prop.Solid({2.4f, 2, 0.6f});
+    // Big enough to read from the far end of the street that it closes.
+    constexpr float kGiant = 1.5f;
+    prop.Whole().Scale(kGiant);
+    prop.Solid(Vec3(2.4f, 2, 0.6f) * kGiant);
 }
 
 constexpr PropKind kKinds[] = {{"GrandHotel", GrandHotel}, {"Lighthouse", Lighthouse}, {"LifeguardHut", LifeguardHut},

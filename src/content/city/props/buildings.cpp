@@ -237,6 +237,21 @@ void AddOrnament(Model& wall, const Prop& prop, const Shell& shell)
     case CityStyle::LasVagos:
         wall.Block({0.09f, height - 0.4f, 0.09f}, prop.Accent()).On(width / 2 - 0.03f, 0.35f, -0.03f).Glow().MirrorX();
         wall.Add(Facade::Bulbs({width, 0.001f})).At(0, height + 0.1f, -0.11f);
+        // A taller house hangs a neon blade out over the pavement, on the side away from its door.
+        if (shell.storeys > 1) {
+            const float x = -DoorSide(prop) * (width / 2 - 0.3f);
+            const float middle = kGroundFloor + (height - kGroundFloor) / 2;
+            wall.Box({0.14f, height - kGroundFloor - 0.1f, 0.62f}, prop.Accent(1), 0.04f)
+                .At(x, middle, -0.36f)
+                .Glow(0.7f);
+            wall.Box({0.18f, height - kGroundFloor - 0.45f, 0.36f}, kInk, 0.03f).At(x, middle, -0.36f);
+            for (const float face : {-1.0f, 1.0f})
+                wall.Disc(0.09f, kGold, 6)
+                    .Roll(-90 * face)
+                    .At(x + face * 0.1f, middle - 0.35f, -0.36f)
+                    .Repeat(3, {0, 0.35f, 0})
+                    .Glow();
+        }
         break;
     case CityStyle::MiamiVisity:
         if (prop.text.empty() || shell.storeys > 1) {
