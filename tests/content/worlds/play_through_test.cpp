@@ -19,8 +19,6 @@
 #include "game/presentation/sound/sound_librairy_info.h"
 #include "game/world/tasks/task_animation.h"
 #include "game/world/tasks/task_behaviour.h"
-#include "game/world/tiles/tile.h"
-#include "game/world/tiles/tilemap.h"
 #include "game/world/tiles/tilemap_utilities.h"
 #include "game/world/trade/trade_behaviour.h"
 #include "game/world/warehouse/warehouse_behaviour.h"
@@ -42,11 +40,9 @@ using Chapter = TutorialChapter::Type;
 
 enum class Guide { Objectives, Tutorial };
 
-bool Named(const std::vector<MapLine>& lines, std::string_view name, std::string_view argument = {})
+bool Named(const std::vector<MapLine>& lines, std::string_view name)
 {
-    return std::ranges::any_of(lines, [&](const MapLine& line) {
-        return line.name == name && (argument.empty() || (!line.arguments.empty() && line.arguments[0] == argument));
-    });
+    return std::ranges::any_of(lines, [&](const MapLine& line) { return line.name == name; });
 }
 
 std::string TileName(const WorldMap& map, const MapTile& tile)
@@ -224,7 +220,8 @@ private:
                   HasOpenTile(
                       world,
                       [&](const MapTile& tile) {
-                          return tile.city == objective.peopleToHitGangIndex && Named(tile.onStart, "SpawnAI");
+                          return tile.city == objective.peopleToHitGangIndex &&
+                                 (Named(tile.onStart, "SpawnAI") || Named(tile.onUnlocked, "SpawnAI"));
                       });
             break;
         case Objective::ClaimCity: met = m_claimed.contains({world, objective.gangIndex}); break;
