@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/platform/input.h"
 #include "engine/render/effects/ribbon.h"
+#include "engine/render/environment.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/input/joystick.h"
 #include "game/characters/player/player_character.h"
@@ -124,6 +125,7 @@ TEST_F(ZoneTourTest, TheMarkStartsTheStopsInTurnAndTheLastComesAfterOneFadeAndFl
     EXPECT_EQ(tour.CurrentZoneIndex(), 2u);
     EXPECT_TRUE(tour.HasEnded());
     ASSERT_TRUE(Sledge().IsFlying());
+    EXPECT_TRUE(Environment::Current().fog.isEnabled);
     EXPECT_EQ(GameManager::Player()->GetTransform().Parent(), &Sledge().m_sledgeObject->GetObject());
 
     // A single launch: the flight lasts 1 / speed seconds and ends on the end point.

@@ -14,7 +14,10 @@
 #include "game/characters/input/joystick.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/skins/character_skin.h"
+#include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/app/theme_manager.h"
+#include "game/core/config/theme_profile.h"
 #include "game/presentation/effects/fx_manager.h"
 
 namespace Quillo {
@@ -74,6 +77,8 @@ void SantaSledgeBehavior::Launch(Character& character)
     if (!m_sledgeObject || !m_startPointTRS || !m_intermediatePointTRS || !m_endPointTRS)
         return;
     Environment::Current().fog.isEnabled = true;
+    if (const ThemeProfile* theme = ApplicationManager::IsInitialized() ? ThemeManager::Current() : nullptr)
+        Environment::Current().fog.color = theme->fogColor;
     if (auto* body = character.GetObject().Find<Body>()) {
         body->m_useGravity = false;
         body->SetVelocity({});
