@@ -65,6 +65,22 @@ TEST_F(CaptureScenesTest, ABankRobberyWithNoCameraStepsEndsAtOnce)
     EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
 }
 
+TEST_F(CaptureScenesTest, ABankRobberyEndsAtTheStepPastItsLastCamera)
+{
+    DevScene::Open("capture-bank");
+    RunFor(1);
+    BankRobCpiSequence& sequence = *FindInScene<BankRobCpiSequence>();
+    sequence.m_steps.resize(2);
+    PressKey(Key('A'));
+    RunFor(6.5);
+    EXPECT_EQ(sequence.CurrentStep(), 1u);
+    RunFor(1.3);
+    EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
+    EXPECT_EQ(sequence.m_steps[1].vCam->Priority(), 0);
+    RunFor(3);
+    EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
+}
+
 TEST_F(CaptureScenesTest, TheThiefSceneHidesTheBillsOneByOneAndEachSpacePunches)
 {
     DevScene::Open("capture-thief");
