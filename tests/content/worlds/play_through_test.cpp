@@ -7,6 +7,8 @@
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/quests/quest_interact_behavior.h"
 #include "game/activities/quests/quest_steps.h"
+#include "game/characters/behavior_tree/effect_leaves.h"
+#include "game/characters/behavior_tree/tree.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/player/player_trigger.h"
@@ -527,8 +529,27 @@ TEST_P(OpenWorld, EveryClipEventIsHeardByThoseWhoPlayItAndEveryEffectKeyIsKnown)
     for (const auto& [event, hears] : heard)
         EXPECT_TRUE(hears) << "the event " << event.second << " of the clip " << event.first << " is heard by no one";
 
+    // Effects asked for by name: by the stations when a run is done, and by the characters' minds.
     const FxSpawner* spawner = FxSpawner::Instance();
     ASSERT_NE(spawner, nullptr);
+    std::vector<const BehaviorTree::Node*> nodes;
+    for (const BehaviorTree::Tree* tree : FindAllInScene<BehaviorTree::Tree>()) {
+        if (tree->Root())
+            nodes.push_back(tree->Root());
+    }
+    int effects = 0;
+    while (!nodes.empty()) {
+        const BehaviorTree::Node* node = nodes.back();
+        nodes.pop_back();
+        for (const BehaviorTree::NodePtr& child : node->Children())
+            nodes.push_back(child.get());
+        if (const auto* effect = dynamic_cast<const BehaviorTree::PlayEffect*>(node)) {
+            ++effects;
+            EXPECT_TRUE(Contains(spawner->keys, effect->EffectName()))
+                << "a character's mind asks for the effect " << effect->EffectName() << ", which is not there";
+        }
+    }
+    EXPECT_GT(effects, 0);
     for (const TaskAnimation* animation : FindAllInScene<TaskAnimation>()) {
         for (const TaskAnimation::StringTFM& effect : animation->m_taskDoneFxList)
             EXPECT_TRUE(effect.fxName.empty() || Contains(spawner->keys, effect.fxName))
