@@ -10,18 +10,29 @@
 
 namespace Quillo::Content {
 
-void LaunchGame(std::span<const ConfigOverride> overrides)
+namespace {
+
+void OpenGame(std::span<const ConfigOverride> overrides, DevScene::Build addition)
 {
     const std::string_view first = NameOf(Scene::SceneId::InitScene);
     const std::vector<ConfigOverride> kept(overrides.begin(), overrides.end());
     Scenes::Register(std::string(first), {[kept](Object& root) { BuildInitScene(root, kept); }});
-    Scenes::Register(std::string(NameOf(Scene::SceneId::MainScene)), MainSceneSteps());
+    std::vector<Scenes::Step> steps = MainSceneSteps();
+    if (addition)
+        steps.emplace_back(addition);
+    Scenes::Register(std::string(NameOf(Scene::SceneId::MainScene)), std::move(steps));
     CreatePhoneOverlays();
     Scenes::Open(first);
 }
 
-void LaunchDevScene(std::string_view name)
+}  // namespace
+
+void LaunchGame(std::span<const ConfigOverride> overrides) { OpenGame(overrides, nullptr); }
+
+void LaunchDevScene(std::string_view name, std::span<const ConfigOverride> overrides)
 {
+    if (const DevScene::Build inTheCity = DevScene::InTheCity(name))
+        return OpenGame(overrides, inTheCity);
     CreatePhoneOverlays();
     AddSoundManager(Object::Create("Services"));
     DevScene::Open(name);

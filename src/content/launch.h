@@ -15,7 +15,8 @@ struct ConfigOverride {
 /// Opens the game's first scene in the current Runtime, on the current Platform.
 void LaunchGame(std::span<const ConfigOverride> overrides = {});
 
-/// Opens a DevScene in place of the game. An unknown name is a FatalError that lists the known ones.
-void LaunchDevScene(std::string_view name);
+/// Opens a DevScene in place of the game, or the game with it for one set in the city. An unknown name is a
+/// FatalError that lists the known ones.
+void LaunchDevScene(std::string_view name, std::span<const ConfigOverride> overrides = {});
 
 }  // namespace Quillo::Content

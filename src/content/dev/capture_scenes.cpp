@@ -1,5 +1,6 @@
-// Scenes staged for filming: a hero who punches a pile of bills away from a thief (the space bar punches), and a bank
-// robbery that ends in a surrender before three aiming cops (any key starts it).
+// Scenes staged for filming: a hero who punches a pile of bills away from a thief (the space bar punches), a bank
+// robbery that ends in a surrender before three aiming cops (any key starts it), and a tour of the first city's
+// spawn that the player begins by walking on to its mark and ends flying off on a sledge.
 
 #include "content/dev/dev_scene.h"
 #include "content/effects/stock_effects.h"
@@ -10,12 +11,15 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/camera_blender.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/ribbon.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "game/core/layers.h"
 #include "game/presentation/capture/capture_sequences.h"
+#include "game/presentation/capture/zone_tour.h"
 
 namespace Quillo::Content {
 namespace {
@@ -140,8 +144,99 @@ void BuildBankRob(Object& root)
     }
 }
 
+Model GiftModel(Color wrap)
+{
+    Model gift;
+    gift.Box({0.5f, 0.45f, 0.5f}, wrap).On(0, 0, 0).ShadeFoot();
+    gift.Box({0.1f, 0.47f, 0.52f}, kGold).On(0, 0, 0);
+    gift.Box({0.52f, 0.47f, 0.1f}, kGold).On(0, 0, 0);
+    return gift;
+}
+
+/// Low, so that a rider put on it a little above the ground sits on its deck.
+Model SledgeModel()
+{
+    Model sledge;
+    sledge.Box({0.9f, 0.2f, 1.6f}, kDanger, 0.06f).On(0, -0.05f, 0);
+    sledge.Box({0.95f, 0.05f, 1.7f}, kGold).On(0, 0.13f, 0);
+    sledge.Box({0.08f, 0.06f, 2}, kGold).At(0.42f, -0.1f, 0).MirrorX();
+    sledge.Box({0.9f, 0.6f, 0.15f}, kDanger).On(0, -0.05f, -0.8f);
+    return sledge;
+}
+
+Model MarkModel()
+{
+    Model mark;
+    mark.Quad({1.4f, 1.4f}, kGold).At(0, 0.02f, 0);
+    mark.Quad({1, 1}, kDanger).At(0, 0.025f, 0);
+    return mark;
+}
+
+/// A stop: the character's place and heading, what he plays there, and a camera at `eye` that watches him.
+struct Stop {
+    Vec3 place;
+    float yaw;
+    std::string_view animation;
+    float seconds;
+    Vec3 eye;
+};
+
+// Round Brick Row's first tile, clear of its stations' and its stall's zones: before the stall, by the lamp in the
+// west, and off from the east side on the sledge, which flies along x and up, where the street is open.
+constexpr std::array kStops{
+    Stop{{-0.2f, 0, -1.4f}, 180, "Wave", 2.5f, {1, 2.6f, -7}},
+    Stop{{-3.2f, 0, -1.5f}, 200, "Cheer", 2.5f, {-5.1f, 2.4f, -6.7f}},
+    Stop{{3.7f, 0, 0}, 90, "", 0, {-2.5f, 3.5f, -8}},
+};
+constexpr Vec3 kMark{1.3f, 0, -1.6f};
+
+/// Waits in the city for the player to step on to the golden mark.
+void BuildZoneTour(Object& root)
+{
+    Object& tour = root.AddChild("ZoneTour", kMark);
+    tour.SetLayer(Layers::kPlayerTrigger);
+    tour.Add<BoxCollider>(Vec3(1, 2, 1), Vec3(0, 1, 0)).m_isTrigger = true;
+    AddModel(tour, "Mark", {}, MarkModel());
+    auto& manager = tour.Add<CPIZoneManager>();
+
+    for (size_t index = 0; index < kStops.size(); ++index) {
+        const Stop& stop = kStops[index];
+        auto& zone = root.AddChild(fmt::format("Stop{}", index), stop.place, {0, stop.yaw, 0}).Add<CPIInterestZone>();
+        auto& shot = root.AddChild(fmt::format("StopCamera{}", index), stop.eye).Add<VirtualCamera>();
+        shot.m_fieldOfView = 40;
+        shot.m_followOffset = stop.eye - stop.place;
+        shot.m_lookAtOffset = {0, 1, 0};
+        zone.m_requiredCamera = shot;
+        zone.m_animation = stop.animation;
+        zone.m_delayBeforeChanging = stop.seconds;
+        zone.m_needCameraLookAt = true;
+        zone.m_needCameraFollow = index + 1 == kStops.size();
+        for (int gift = 0; gift < 2 && stop.seconds > 0; ++gift) {
+            const Vec3 side = Vec3(0.75f * float(gift * 2 - 1), 0, 0.4f);
+            zone.m_objectToShake.push_back(
+                AddModel(root, "Gift", stop.place + side, GiftModel(gift == 0 ? kDanger : kPolice)));
+        }
+        manager.m_cpiInterestZones.push_back(zone);
+    }
+
+    // The sledge waits under the last stop.
+    const Vec3 last = kStops.back().place;
+    auto& sledge = tour.Add<SantaSledgeBehavior>();
+    Object& body = AddModel(root, "Sledge", {last.x, 0.05f, 0}, SledgeModel());
+    body.SetLocalEuler({0, 90, 0});
+    body.Get<MeshRenderer>().m_yieldsToFocus = false;  // It stays under him, in sight.
+    sledge.m_sledgeObject = body;
+    Object& trail = body.AddChild("Trail", {0, 0.3f, -0.9f});
+    sledge.m_particles.push_back(AddParticles(trail, Effects::Sparkle()));
+    sledge.m_startPointTRS = root.AddChild("SledgeStart", {last.x, 0.05f, 0});
+    sledge.m_intermediatePointTRS = root.AddChild("SledgeTurn", {last.x + 8, 5, 0});
+    sledge.m_endPointTRS = root.AddChild("SledgeEnd", {last.x + 18, 14, 0});
+    sledge.m_speed = 0.2f;
+}
+
 const DevScene kThiefCapture("capture-thief", BuildThiefCapture);
 const DevScene kBankRob("capture-bank", BuildBankRob);
+const DevScene kZoneTour("capture-tour", BuildZoneTour, DevScene::Setting::InTheCity);
 
 }  // namespace
 }  // namespace Quillo::Content

@@ -10,9 +10,14 @@
 namespace Quillo::Content {
 namespace {
 
-std::map<std::string, DevScene::Build, std::less<>>& Registry()
+struct Entry {
+    DevScene::Build build;
+    DevScene::Setting setting;
+};
+
+std::map<std::string, Entry, std::less<>>& Registry()
 {
-    static std::map<std::string, DevScene::Build, std::less<>> registry;
+    static std::map<std::string, Entry, std::less<>> registry;
     return registry;
 }
 
@@ -20,9 +25,9 @@ const DevScene kEmpty("empty", [](Object&) {});
 
 }  // namespace
 
-DevScene::DevScene(std::string_view name, Build build)
+DevScene::DevScene(std::string_view name, Build build, Setting setting)
 {
-    Check(Registry().emplace(name, build).second, "two development scenes have one name");
+    Check(Registry().emplace(name, Entry{build, setting}).second, "two development scenes have one name");
 }
 
 std::vector<std::string> DevScene::Names()
@@ -38,8 +43,14 @@ void DevScene::Open(std::string_view name)
     const auto found = Registry().find(name);
     if (found == Registry().end())
         throw FatalError(fmt::format("there is no scene \"{}\"; there are: {}", name, fmt::join(Names(), ", ")));
-    Scenes::Register(found->first, {found->second});
+    Scenes::Register(found->first, {found->second.build});
     Scenes::Open(name);
+}
+
+DevScene::Build DevScene::InTheCity(std::string_view name)
+{
+    const auto found = Registry().find(name);
+    return found != Registry().end() && found->second.setting == Setting::InTheCity ? found->second.build : nullptr;
 }
 
 }  // namespace Quillo::Content

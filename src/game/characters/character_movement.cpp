@@ -1,6 +1,7 @@
 #include "game/characters/character_movement.h"
 
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/scene/time.h"
 #include "game/characters/character.h"
 #include "game/core/app/application_manager.h"
@@ -18,6 +19,14 @@ constexpr float kLeastMovingSpeed = 0.05f;
 }  // namespace
 
 void CharacterMovement::OnStart() { m_lastPosition = GetTransform().Position(); }
+
+void CharacterMovement::PlaceAt(Vec3 position)
+{
+    GetTransform().SetPosition(position);
+    if (Body* body = GetObject().Find<Body>())
+        body->SetVelocity({});
+    m_lastPosition = position;
+}
 
 bool CharacterMovement::CanWalk(Vec3 position) const
 {

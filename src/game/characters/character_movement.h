@@ -18,6 +18,8 @@ public:
     virtual bool CanWalk(Vec3 position) const;
     /// Over the last physics step, as a share of the player's top speed.
     virtual float GetSpeed() const;
+    /// Puts him there at once, at rest.
+    virtual void PlaceAt(Vec3 position);
 
     void UpdateMovementSpeedAnimation();
 

@@ -12,6 +12,7 @@
 #include "game/core/analytics_manager.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/app/theme_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
@@ -32,11 +33,6 @@ using Scene::MainScene::UI::MinigamePanel;
 constexpr float kTriggerImageFadeTime = 0.3f;  ///< Seconds.
 
 float FadeTime() { return ApplicationManager::Config().ui.fadeTransitionDuration; }
-
-const ThemeProfile* CurrentTheme()
-{
-    return ApplicationManager::Assets().Theme(ApplicationManager::Datas().totalLevelDoneCount());
-}
 
 void SetPlayerActive(bool active)
 {
@@ -155,7 +151,7 @@ Routine AMinigameBehaviour::LaunchMinigame()
     if (!m_vCamList.empty() && m_vCamList.front())
         CameraManager::ShowCamera(m_vCamList.front().Get());
     if (m_useFog)
-        if (const ThemeProfile* theme = CurrentTheme()) {
+        if (const ThemeProfile* theme = ThemeManager::Current()) {
             Environment::Current().fog.isEnabled = true;
             Environment::Current().fog.color = theme->fogColor;
         }
@@ -237,7 +233,7 @@ Routine AMinigameBehaviour::MinigameEnd()
     MinigameSave& save = Save();
     save.numGames = SaturatingAdd(save.numGames, 1);
     if (m_useFog)
-        if (const ThemeProfile* theme = CurrentTheme()) {
+        if (const ThemeProfile* theme = ThemeManager::Current()) {
             Environment::Current().fog.isEnabled = theme->enableFog;
             Environment::Current().fog.color = theme->fogColor;
         }

@@ -3,7 +3,14 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/platform/input.h"
 #include "engine/render/effects/ribbon.h"
+#include "engine/render/environment.h"
+#include "game/characters/input/input_manager.h"
+#include "game/characters/input/joystick.h"
+#include "game/characters/player/player_character.h"
+#include "game/core/app/game_manager.h"
 #include "game/presentation/capture/capture_sequences.h"
+#include "game/presentation/capture/zone_tour.h"
+#include "support/game_test.h"
 #include "support/runtime_test.h"
 
 namespace Quillo::Content {
@@ -58,6 +65,22 @@ TEST_F(CaptureScenesTest, ABankRobberyWithNoCameraStepsEndsAtOnce)
     EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
 }
 
+TEST_F(CaptureScenesTest, ABankRobberyEndsAtTheStepPastItsLastCamera)
+{
+    DevScene::Open("capture-bank");
+    RunFor(1);
+    BankRobCpiSequence& sequence = *FindInScene<BankRobCpiSequence>();
+    sequence.m_steps.resize(2);
+    PressKey(Key('A'));
+    RunFor(6.5);
+    EXPECT_EQ(sequence.CurrentStep(), 1u);
+    RunFor(1.3);
+    EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
+    EXPECT_EQ(sequence.m_steps[1].vCam->Priority(), 0);
+    RunFor(3);
+    EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
+}
+
 TEST_F(CaptureScenesTest, TheThiefSceneHidesTheBillsOneByOneAndEachSpacePunches)
 {
     DevScene::Open("capture-thief");
@@ -77,6 +100,75 @@ TEST_F(CaptureScenesTest, TheThiefSceneHidesTheBillsOneByOneAndEachSpacePunches)
     PressKey(Key::Space);
     EXPECT_TRUE(sequence.m_punchAnimator->GetBool("Punch"));
     EXPECT_FALSE(sequence.m_punchPS->IsActive());
+}
+
+/// The tour waits in the city for the player to step on to its mark.
+class ZoneTourTest : public GameTest {
+protected:
+    void SetUp() override { Start("--scene capture-tour"); }
+
+    static CPIZoneManager& Tour() { return *FindInScene<CPIZoneManager>(); }
+    static SantaSledgeBehavior& Sledge() { return *FindInScene<SantaSledgeBehavior>(); }
+    static Vec3 PlayerAt() { return GameManager::Player()->GetTransform().Position(); }
+
+    void StepOnTheMark()
+    {
+        const Vec3 mark = Tour().GetTransform().Position();
+        Do(fmt::format("walk {} {}", mark.x, mark.z));
+        RunFor(0.1);
+    }
+};
+
+TEST_F(ZoneTourTest, TheMarkStartsTheStopsInTurnAndTheLastComesAfterOneFadeAndFliesOffOnTheSledge)
+{
+    CPIZoneManager& tour = Tour();
+    ASSERT_EQ(tour.m_cpiInterestZones.size(), 3u);
+    EXPECT_FALSE(tour.HasStarted());
+    StepOnTheMark();
+    ASSERT_TRUE(tour.HasStarted());
+    EXPECT_EQ(tour.CurrentZoneIndex(), 0u);
+    EXPECT_FALSE(InputControllers::InputManager::ActiveJoystick()->canInput);
+    const Vec3 stop = tour.m_cpiInterestZones[0]->GetTransform().Position();
+    EXPECT_LT(Distance(Flat(PlayerAt()), Flat(stop)), 0.05f);
+
+    RunFor(2.6);
+    EXPECT_EQ(tour.CurrentZoneIndex(), 1u);
+    // Then the cover: the last stop waits for the reveal, and a second later comes once.
+    RunFor(2.6);
+    EXPECT_EQ(tour.CurrentZoneIndex(), 1u);
+    EXPECT_FALSE(Sledge().IsFlying());
+    RunFor(2.4);
+    EXPECT_EQ(tour.CurrentZoneIndex(), 2u);
+    EXPECT_TRUE(tour.HasEnded());
+    ASSERT_TRUE(Sledge().IsFlying());
+    EXPECT_TRUE(Environment::Current().fog.isEnabled);
+    EXPECT_EQ(GameManager::Player()->GetTransform().Parent(), &Sledge().m_sledgeObject->GetObject());
+
+    // A single launch: the flight lasts 1 / speed seconds and ends on the end point.
+    RunFor(1 / Sledge().m_speed - 0.5);
+    EXPECT_TRUE(Sledge().IsFlying());
+    RunFor(0.7);
+    EXPECT_FALSE(Sledge().IsFlying());
+    const Vec3 end = Sledge().m_endPointTRS->Position();
+    EXPECT_LT(Distance(Sledge().m_sledgeObject->Position(), Vec3(end.x, end.y, 0)), 0.01f);
+}
+
+TEST_F(ZoneTourTest, AnEmptyTourOrOneWhoseNextStopIsGoneEndsThere)
+{
+    Tour().m_cpiInterestZones.clear();
+    StepOnTheMark();
+    EXPECT_TRUE(Tour().HasStarted());
+    EXPECT_TRUE(Tour().HasEnded());
+    RunFor(1);
+
+    Restart("--scene capture-tour");
+    Tour().m_cpiInterestZones[1]->GetObject().Destroy();
+    StepOnTheMark();
+    RunFor(2.6);
+    EXPECT_TRUE(Tour().HasEnded());
+    EXPECT_EQ(Tour().CurrentZoneIndex(), 0u);
+    RunFor(4);
+    EXPECT_FALSE(Sledge().IsFlying());
 }
 
 }  // namespace

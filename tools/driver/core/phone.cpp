@@ -149,7 +149,7 @@ void Phone::OpenFirstScene()
     if (m_options.scene.empty())
         Content::LaunchGame(m_options.overrides);
     else
-        Content::LaunchDevScene(m_options.scene);
+        Content::LaunchDevScene(m_options.scene, m_options.overrides);
 }
 
 }  // namespace Quillo::Drive

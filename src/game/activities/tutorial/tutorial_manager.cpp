@@ -11,6 +11,7 @@
 #include "game/characters/player/player_character_movement.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/app/theme_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/core/save/game_datas.h"
 #include "game/presentation/camera/camera_manager.h"
@@ -37,11 +38,6 @@ constexpr float kBackToGameWait = 1.1f;
 constexpr float kFogOutTime = 2;
 
 const std::vector<TutorialChapter>& Chapters() { return ApplicationManager::Assets().tutorialChapterList; }
-
-const ThemeProfile* CurrentTheme()
-{
-    return ApplicationManager::Assets().Theme(ApplicationManager::Datas().totalLevelDoneCount());
-}
 
 /// Moves the fog's start, and its end at the same depth behind it.
 void SetFogStart(float start, float depth)
@@ -188,7 +184,7 @@ Routine TutorialManager::FirstSellCR()
         player->GetTransform().SetRotation(m_playerSpotInFirstSellTfm->Rotation());
     }
 
-    const ThemeProfile* theme = CurrentTheme();
+    const ThemeProfile* theme = ThemeManager::Current();
     const bool fogIsOurs = theme && !theme->enableFog;
     Fog& fog = Environment::Current().fog;
     const float start = fog.start;

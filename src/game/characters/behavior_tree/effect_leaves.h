@@ -54,6 +54,8 @@ public:
     {
     }
 
+    const std::string& EffectName() const { return m_effectName; }
+
 private:
     NodeState Run() override;
 

@@ -31,6 +31,8 @@ public:
     float MoveSpeed() const { return m_moveSpeed; }
     void SetMoveSpeed(float speed) { m_moveSpeed = std::clamp(speed, 0.0f, MaxSpeed()); }
     float GetSpeed() const override { return UnitsPerSecond() / MaxSpeed(); }
+    /// And his tile, his camera's point, cut to at once.
+    void PlaceAt(Vec3 position) override;
 
     /// Has the next physics step take him there, at his own height.
     void MoveTo(Vec3 position);
@@ -77,7 +79,6 @@ private:
 
     Routine InitCR();
     Routine TeleportCR(Vec3 position, Callback<> onComplete);
-    void PlaceAt(Vec3 position);
     void SettleWhatIsOwed();
 
     Vec2 m_lastDirection;

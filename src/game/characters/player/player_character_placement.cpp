@@ -154,6 +154,9 @@ void PlayerCharacterMovement::PlaceAt(Vec3 position)
     GetTransform().SetPosition(position);
     m_rigidbody->SetVelocity({});
     m_targetPos = m_lastPosition = m_lastValidPos = position;
+    // At rest: no glide on the way that he was going.
+    m_lastDirection = {};
+    m_moveSpeed = 0;
 
     const Int2 tile = TilemapUtilities::WorldPosToTilePos(position);
     m_currentTileCenter = TilemapUtilities::TilePosToWorldPos(tile);

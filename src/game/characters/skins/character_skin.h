@@ -54,6 +54,8 @@ public:
     static Transform* FindObjectContainingName(std::string_view name, const Transform& root);
 
     void OnEvent(std::string_view key);
+    /// Who hears its clips' events: its owner's, or else its own; null when neither is there.
+    AnimationEventCallback* EventListener() const;
 
     /// Puts an accessory on, and records it as the player's choice.
     void ChangeAccessory(const std::string& category, const std::string& item);
@@ -73,7 +75,6 @@ private:
     void OnCreate() override;
     void ReachForTargets();
     void OnClipEvent(const ClipEvent& event);
-    AnimationEventCallback* EventListener() const;
     const SkinAccessorySlot* FindSlot(std::string_view category) const;
 };
 

@@ -9,9 +9,14 @@ namespace Quillo {
 
 void ThemeManager::OnCreate() { GameManager::onLevelLoaded.Add(this, &ThemeManager::SetupTheme); }
 
+const ThemeProfile* ThemeManager::Current()
+{
+    return ApplicationManager::Assets().Theme(ApplicationManager::Datas().totalLevelDoneCount());
+}
+
 void ThemeManager::SetupTheme()
 {
-    const ThemeProfile* theme = ApplicationManager::Assets().Theme(ApplicationManager::Datas().totalLevelDoneCount());
+    const ThemeProfile* theme = Current();
     if (!theme)
         return;
     theme->Apply();

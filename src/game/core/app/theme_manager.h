@@ -12,6 +12,9 @@ class ThemeManager final : public Component {
 public:
     static inline StaticEvent<const ThemeProfile&> onSetupTheme;
 
+    /// The theme of the player's progress; null when there is none.
+    static const ThemeProfile* Current();
+
 private:
     void OnCreate() override;
     void SetupTheme();

@@ -9,11 +9,15 @@
 #include "engine/render/environment.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/characters/character_movement.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/input/joystick.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/skins/character_skin.h"
+#include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/app/theme_manager.h"
+#include "game/core/config/theme_profile.h"
 #include "game/presentation/effects/fx_manager.h"
 
 namespace Quillo {
@@ -34,15 +38,20 @@ Vec3 Bezier(Vec3 a, Vec3 b, Vec3 c, float t)
 
 void CPIInterestZone::Activate(float characterY)
 {
-    if (GameManager* game = GameManager::Instance())
+    if (GameManager* game = GameManager::Instance(); game && m_requiredCamera)
         game->SetCurrentVirtualCamera(*m_requiredCamera);
+    if (!m_character)
+        return;
     Character& character = *m_character;
     const Vec3 place = GetTransform().Position();
-    character.GetTransform().SetPosition({place.x, characterY, place.z});
+    if (character.m_characterMovement)
+        character.m_characterMovement->PlaceAt({place.x, characterY, place.z});
+    else
+        character.GetTransform().SetPosition({place.x, characterY, place.z});
     character.GetTransform().SetRotation(LookRotation(Flat(GetTransform().Forward()), kUp));
-    if (m_needCameraLookAt)
+    if (m_needCameraLookAt && m_requiredCamera)
         m_requiredCamera->m_lookAt = character.GetTransform();
-    if (m_needCameraFollow)
+    if (m_needCameraFollow && m_requiredCamera)
         m_requiredCamera->m_follow = character.GetTransform();
     if (m_delayBeforeChanging <= 0)
         return;
@@ -56,24 +65,37 @@ void CPIInterestZone::Activate(float characterY)
 Routine CPIInterestZone::EndCR()
 {
     co_await Seconds(m_delayBeforeChanging);
-    m_requiredCamera->m_lookAt = nullptr;
-    m_requiredCamera->m_follow = nullptr;
+    if (m_requiredCamera) {
+        m_requiredCamera->m_lookAt = nullptr;
+        m_requiredCamera->m_follow = nullptr;
+    }
     isOver = true;
 }
 
 void SantaSledgeBehavior::Launch(Character& character)
 {
+    if (!m_sledgeObject || !m_startPointTRS || !m_intermediatePointTRS || !m_endPointTRS)
+        return;
     Environment::Current().fog.isEnabled = true;
-    if (auto* body = character.GetObject().Find<Body>())
+    if (const ThemeProfile* theme = ApplicationManager::IsInitialized() ? ThemeManager::Current() : nullptr)
+        Environment::Current().fog.color = theme->fogColor;
+    if (auto* body = character.GetObject().Find<Body>()) {
         body->m_useGravity = false;
+        body->SetVelocity({});
+    }
+    // His own steps would hold him to the open ground.
+    if (character.m_characterMovement)
+        character.m_characterMovement->SetEnabled(false);
     character.GetObject().SetParent(m_sledgeObject);
     if (character.characterSkin)
         character.characterSkin->GetTransform().SetLocalEuler({0, 90, 0});
     character.GetTransform().SetLocalPosition(character.GetTransform().LocalPosition() + kUp * kSeatHeight);
     character.GetTransform().SetLocalRotation(kNoRotation);
     character.GetAnimator().SetEnabled(false);
-    for (const Handle<ParticleEmitter>& particles : m_particles)
-        particles->Play();
+    for (const Handle<ParticleEmitter>& particles : m_particles) {
+        if (particles)
+            particles->Play();
+    }
     m_timer = 0;
     m_oldPos = m_sledgeObject->Position();
     m_isFlying = true;
@@ -83,6 +105,10 @@ void SantaSledgeBehavior::OnUpdate()
 {
     if (!m_isFlying)
         return;
+    if (!m_sledgeObject || !m_startPointTRS || !m_intermediatePointTRS || !m_endPointTRS) {
+        m_isFlying = false;
+        return;
+    }
     m_timer = std::min(m_timer + Time::Delta() * m_speed, 1.0f);
     const auto onPlane = [](Vec3 point) { return Vec3(point.x, point.y, 0); };
     const Vec3 position = Bezier(onPlane(m_startPointTRS->Position()), onPlane(m_intermediatePointTRS->Position()),
@@ -96,8 +122,10 @@ void SantaSledgeBehavior::OnUpdate()
     m_oldPos = position;
     if (m_timer < 1)
         return;
-    for (const Handle<ParticleEmitter>& particles : m_particles)
-        particles->Stop();
+    for (const Handle<ParticleEmitter>& particles : m_particles) {
+        if (particles)
+            particles->Stop();
+    }
     m_isFlying = false;
 }
 
@@ -105,8 +133,12 @@ void CPIZoneManager::OnTriggerEnter(Collider& other)
 {
     if (m_hasStarted)
         return;
-    if (auto* player = other.GetObject().FindInParents<PlayerCharacter>())
+    if (auto* player = other.GetObject().FindInParents<PlayerCharacter>()) {
+        // On foot, so that his poses show.
+        player->SetRidePrefered(false);
+        player->Ride(false);
         Begin(*player);
+    }
 }
 
 void CPIZoneManager::Begin(Character& character)
@@ -116,14 +148,17 @@ void CPIZoneManager::Begin(Character& character)
     m_characterY = character.GetTransform().Position().y;
     if (Joystick* joystick = InputControllers::InputManager::ActiveJoystick(); joystick && lockCharacterMovement)
         joystick->canInput = false;
-    for (const Handle<CPIInterestZone>& zone : m_cpiInterestZones)
-        zone->m_character = character;
+    for (const Handle<CPIInterestZone>& zone : m_cpiInterestZones) {
+        if (zone)
+            zone->m_character = character;
+    }
     ActivateZone(0);
 }
 
 void CPIZoneManager::ActivateZone(size_t index)
 {
-    if (index >= m_cpiInterestZones.size()) {
+    // Past the last stop, or at one that is gone, the tour is over.
+    if (index >= m_cpiInterestZones.size() || !m_cpiInterestZones[index]) {
         m_hasEnded = true;
         return;
     }
@@ -133,7 +168,15 @@ void CPIZoneManager::ActivateZone(size_t index)
 
 void CPIZoneManager::OnUpdate()
 {
-    if (!m_hasStarted || m_hasEnded || m_isFading || !m_cpiInterestZones[m_currentZoneIndex]->isOver)
+    if (!m_hasStarted || m_hasEnded || m_isFading)
+        return;
+    const CPIInterestZone* zone =
+        m_currentZoneIndex < m_cpiInterestZones.size() ? m_cpiInterestZones[m_currentZoneIndex].Get() : nullptr;
+    if (!zone) {
+        m_hasEnded = true;
+        return;
+    }
+    if (!zone->isOver)
         return;
     const size_t next = m_currentZoneIndex + 1;
     if (next + 1 == m_cpiInterestZones.size()) {

@@ -65,6 +65,8 @@ public:
     bool lockCharacterMovement = true;
 
     bool HasStarted() const { return m_hasStarted; }
+    /// Past its last stop, or at one that is gone.
+    bool HasEnded() const { return m_hasEnded; }
     size_t CurrentZoneIndex() const { return m_currentZoneIndex; }
 
     void OnTriggerEnter(Collider& other) override;

@@ -1,6 +1,7 @@
 #include "game/presentation/effects/fx_spawner.h"
 
 #include "engine/base/containers.h"
+#include "engine/base/log.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
@@ -13,8 +14,10 @@ void FxSpawner::PlayEffect(std::string_view key, Vec3 position, Transform* paren
     if (!spawner)
         return;
     const Template<ParticleEmitter>* effect = TryAt(spawner->effects, IndexOf(spawner->keys, key));
-    if (!effect || !*effect)
+    if (!effect || !*effect) {
+        Log::Warning("FxSpawner - no effect {}", key);
         return;
+    }
 
     effect->Instantiate(parent ? parent : &spawner->GetTransform(), [position](ParticleEmitter& emitter) {
         Transform& pose = emitter.GetTransform();

@@ -17,7 +17,8 @@ public:
     std::vector<Template<ParticleEmitter>> effects;  ///< One for each key.
 
     static bool Activated() { return Instance(); }
-    /// The effect moves with `parent`, if there is one, and goes when it is done. An unknown key plays nothing.
+    /// The effect moves with `parent`, if there is one, and goes when it is done. An unknown key plays nothing and is
+    /// warned of.
     static void PlayEffect(std::string_view key, Vec3 position, Transform* parent = nullptr);
 
 private:

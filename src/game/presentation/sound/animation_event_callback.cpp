@@ -53,6 +53,17 @@ void AnimationEventCallback::Dispatch(const ClipEvent& event)
     }
 }
 
+bool AnimationEventCallback::Handles(const ClipEvent& event) const
+{
+    if (event.name == "OnEvent")
+        return TryAt(callbacks, IndexOf(callbackKeys, event.argument)) != nullptr;
+    if (event.name == "PlayHaptic") {
+        const Object* chooser = GetObject().FindDescendant(event.argument);
+        return chooser && chooser->Find<HapticChooser>();
+    }
+    return std::ranges::find(kOperations, event.name, &Operation::name) != std::end(kOperations);
+}
+
 void AnimationEventCallback::OnEvent(std::string_view key)
 {
     if (const Callback<>* callback = TryAt(callbacks, IndexOf(callbackKeys, key)))

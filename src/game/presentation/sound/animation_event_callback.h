@@ -31,6 +31,8 @@ public:
     /// Calls the operation below that the event names. PlayHaptic takes its strength from the HapticChooser on the
     /// object that the argument names.
     void Dispatch(const ClipEvent& event);
+    /// Whether Dispatch does anything for the event: an operation of that name, a key with a callback, a chooser.
+    bool Handles(const ClipEvent& event) const;
 
     /// Runs the callback of the first equal key, if there is one.
     void OnEvent(std::string_view key);

@@ -19,6 +19,14 @@ void FindAllKeys(const SoundLibrairyInfo* library)
         key->m_sound = library->FindKey(key->m_name);
 }
 
+std::vector<std::string_view> Names()
+{
+    std::vector<std::string_view> names;
+    for (const Key* key : s_allKeys)
+        names.push_back(key->Name());
+    return names;
+}
+
 Key Music::WorldTheme0_0{"WorldTheme0_0"};
 Key Music::SpeakerBass{"SpeakerBass"};
 Key Music::LowriderSong{"LowriderSong"};

@@ -3,6 +3,7 @@
 #include "engine/base/handle.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Quillo {
 
@@ -22,9 +23,13 @@ public:
 
     operator const SoundInfo*() const { return m_sound; }
     const SoundInfo* operator->() const { return m_sound.operator->(); }
+    std::string_view Name() const { return m_name; }
 
 private:
     friend void FindAllKeys(const SoundLibrairyInfo* library);
+
+    /// Of every key that code asks for.
+    std::vector<std::string_view> Names();
 
     std::string_view m_name;
     Handle<const SoundInfo> m_sound;
@@ -32,6 +37,9 @@ private:
 
 /// Warns of each key that the library lacks. Does nothing without a library.
 void FindAllKeys(const SoundLibrairyInfo* library);
+
+/// Of every key that code asks for.
+std::vector<std::string_view> Names();
 
 namespace Music {
 extern Key WorldTheme0_0, SpeakerBass, LowriderSong, WorldTheme1_0, SingConcert, WorldTheme0_1, WorldTheme1_1,
