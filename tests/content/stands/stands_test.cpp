@@ -13,6 +13,16 @@
 namespace Quillo {
 namespace {
 
+/// Each city has its own street scenes: the one whose choice has that name.
+template <class Scene>
+Scene* SceneNamed(std::string_view name)
+{
+    for (Scene* scene : FindAllInScene<Scene>())
+        if (scene->m_choiceName == name)
+            return scene;
+    return nullptr;
+}
+
 TEST(PrizeWheel, PaysBySectorsPassedModuloSix)
 {
     constexpr uint64_t kPrice = 1000;
@@ -132,7 +142,7 @@ TEST_F(Stands, TooFewCupSizesPourNothing)
 
 TEST_F(Stands, AChoiceRunsOutAndItsSceneWaitsAgain)
 {
-    auto* cop = FindInScene<CopChoiceInteractBehaviour>();
+    auto* cop = SceneNamed<CopChoiceInteractBehaviour>("BrokelinCop");
     ASSERT_NE(cop, nullptr);
     EXPECT_EQ(cop->State(), ChoiceState::WaitingForChoice);
     std::string ended;
@@ -155,7 +165,7 @@ TEST_F(SavedChoices, ARunningChoiceIsRestoredWithoutItsReward)
     Start(R"(--unlock 0 --save {"currentChoices":[)"
           R"({"choiceName":"BrokelinHomeless","remainingDuration":30,"currentChoiceState":1},)"
           R"({"choiceName":"BrokelinCop","remainingDuration":30,"currentChoiceState":7}]})");
-    auto* homeless = FindInScene<HomelessChoiceInteractBehaviour>();
+    auto* homeless = SceneNamed<HomelessChoiceInteractBehaviour>("BrokelinHomeless");
     ASSERT_NE(homeless, nullptr);
     EXPECT_EQ(homeless->State(), ChoiceState::FirstOption);
     EXPECT_EQ(homeless->TextToSay(), "Bastard!");

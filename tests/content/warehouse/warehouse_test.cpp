@@ -157,13 +157,19 @@ TEST_F(Warehouse, AWorkerTellsThePlayerNearHimWhenTheWarehouseIsFullOrHeHasHadNo
     // With nobody near he keeps quiet, however long he waits.
     EXPECT_FALSE(bubble.m_transformTweenAnim->Shown());
 
-    GameManager::Player()->Movement().Teleport(worker.GetTransform().Position() + Vec3(1, 0, 0), false);
-    RunFor(2.5);
+    // While he has nothing to do he strolls about, after a wait of his own: the player keeps at his side.
+    const auto keepBeside = [this, &worker](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            GameManager::Player()->Movement().Teleport(worker.GetTransform().Position() + Vec3(1, 0, 0), false);
+            RunFor(0.1);
+        }
+    };
+    keepBeside(2.5);
     EXPECT_TRUE(bubble.m_transformTweenAnim->Shown());
     EXPECT_EQ(bubble.GetText(), "Hey boss!\nI have no task to do.");
 
     Depot().inventory().SetCurrency(Type::Wallet, Limit(Type::Wallet), FeedbackFlags::None);
-    RunFor(1.2);
+    keepBeside(1.2);
     EXPECT_EQ(bubble.GetText(), "Hey boss!\nWarehouse is full...");
 }
 

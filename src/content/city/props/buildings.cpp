@@ -321,6 +321,7 @@ void Shop(Prop& prop) { Raise(prop, {{3, 2.4f}, 1}); }
 void House(Prop& prop) { Raise(prop, {{3, 2.4f}, 2}); }
 void Tenement(Prop& prop) { Raise(prop, {{3, 2.8f}, 3}); }
 // Narrow enough for a corner of a tile, clear of the places in the middles of its sides.
+void Townhouse(Prop& prop) { Raise(prop, {{2.6f, 2.4f}, 2}); }
 void Rowhouse(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::Stoop}); }
 /// Needs a sign: `prop Store 1 "DELI"`.
 void Store(Prop& prop) { Raise(prop, {{2.6f, 2.4f}, 1}); }
@@ -328,9 +329,9 @@ void Store(Prop& prop) { Raise(prop, {{2.6f, 2.4f}, 1}); }
 void CornerShop(Prop& prop) { Raise(prop, {{2.6f, 2.6f}, 2, Front::CornerShop}); }
 void Tower(Prop& prop) { Raise(prop, {{4.2f, 3}, 3 + prop.variant % 2 + (prop.IsIn(CityStyle::NewVork) ? 2 : 0)}); }
 
-constexpr PropKind kKinds[] = {{"Shop", Shop},         {"House", House}, {"Tenement", Tenement},
-                               {"Rowhouse", Rowhouse}, {"Store", Store}, {"CornerShop", CornerShop},
-                               {"Tower", Tower}};
+constexpr PropKind kKinds[] = {{"Shop", Shop},           {"House", House}, {"Tenement", Tenement},
+                               {"Rowhouse", Rowhouse},   {"Store", Store}, {"CornerShop", CornerShop},
+                               {"Townhouse", Townhouse}, {"Tower", Tower}};
 
 }  // namespace
 
