@@ -26,6 +26,8 @@ figure() { printf '%-62s %10s   %s, load %s\n' "$1" "$2" "$3" "$(load)"; }
 
 # number KEY JSON: the first number that JSON gives that key.
 number() { grep -oE "\"$1\":-?[0-9.e+-]+" <<<"$2" | head -1 | cut -d: -f2; }
+# processor KEY JSON: that figure of the steps' processor time in the answer of `stats`.
+processor() { number "$1" "$(grep -o '"stepProcessorMs":{[^}]*}' <<<"$2")"; }
 
 # A driver that answers one command at a time, so that the process can be looked at between them.
 start_driver() {
@@ -62,15 +64,19 @@ echo "Quillo's figures on $(nproc) cores, $(date -u '+%F %R') UTC"
 echo
 
 # A time of one step is an upper bound on a busy machine, where another program may have had the core meanwhile; so
-# each play is repeated, and each figure is the best of the runs, with every run's beside it.
+# each play is repeated, and each figure is the best of the runs, with every run's beside it. The steps' processor
+# time follows on a line of its own: it leaves out what other programs took, and also any wait for the disk.
 runs=3
 declare -A seen
 # keep NAME VALUE: one run's value of a figure.
 keep() { seen[$1]+="${seen[$1]:+ }$2"; }
 # best NAME: the least of its runs' values, then all of them.
 best() { tr ' ' '\n' <<<"${seen[$1]}" | sort -g | head -1 | tr '\n' ' '; echo "(${seen[$1]// / \/ })"; }
-# report WHAT NAME TARGET
-report() { figure "$1" "$(best "$2" | cut -d' ' -f1)" "$3 $(best "$2" | cut -d' ' -f2-)"; }
+# report WHAT NAME TARGET: also the processor time where the runs kept it as NAME-cpu.
+report() {
+    figure "$1" "$(best "$2" | cut -d' ' -f1)" "$3 $(best "$2" | cut -d' ' -f2-)"
+    [[ -z ${seen[$2-cpu]:-} ]] || figure "    of which processor time" "$(best "$2-cpu" | cut -d' ' -f1)" "$3 $(best "$2-cpu" | cut -d' ' -f2-)"
+}
 
 for world in 0 1; do
     for ((run = 0; run < runs; ++run)); do
@@ -84,9 +90,10 @@ for world in 0 1; do
         keep triangles "$(number triangles "$answer")"
         ask "wait $measured"
         ask stats
-        keep median "$(number median "$answer")"
-        keep p99 "$(number p99 "$answer")"
-        keep max "$(number max "$answer")"
+        for spread in median p99 max; do
+            keep $spread "$(number $spread "$answer")"
+            keep $spread-cpu "$(processor $spread "$answer")"
+        done
         # A player who stood still among the gangs may have fallen.
         try "tap AdFreeBtn"
         ask "wait 3"
@@ -95,6 +102,7 @@ for world in 0 1; do
             ask "wait 1"
             ask stats
             keep "$screen" "$(number max "$answer")"
+            keep "$screen-cpu" "$(processor max "$answer")"
             ask back
             ask "wait 1"
         done
@@ -124,6 +132,7 @@ for ((run = 0; run < runs; ++run)); do
     ask "wait 3"
     ask stats
     keep street "$(number max "$answer")"
+    keep street-cpu "$(processor max "$answer")"
     stop_driver
 done
 report "a new street: longest step while it appears and grows (ms)" street "<= 16"
@@ -135,16 +144,21 @@ for world in 0 1; do
     figure "world $world: most triangles from any tile" "$(column "$table" "WorldViews/$world/" mostTriangles)" "<= 150000"
 done
 
-# Mesa's software renderer, with eight threads and no more than eight cores.
-cores=()
-(($(nproc) > 8)) && cores=(taskset -c 0-7)
-table=$(bench '^WorldFrames/' env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8 "${cores[@]}")
+# Mesa's software renderer with eight threads, on eight cores; and on all of them, where others share those eight.
+software() { bench '^WorldFrames/' env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8 "$@"; }
+table=$(software taskset -c 0-7)
 for world in 0 1; do
     figure "world $world: frames a second at 540 x 1170, software, 8 cores" \
         "$(column "$table" "WorldFrames/$world/" framesPerSecond)" ">= 30"
-    figure "world $world: of which processor time a frame, all threads (ms)" \
-        "$(column "$table" "WorldFrames/$world/" cpu_time)" ""
+    figure "    processor time a frame, all threads (ms)" "$(column "$table" "WorldFrames/$world/" cpu_time)" ""
 done
+if (($(nproc) > 8)); then
+    table=$(software)
+    for world in 0 1; do
+        figure "world $world: the same, free to use all $(nproc) cores" \
+            "$(column "$table" "WorldFrames/$world/" framesPerSecond)" ">= 30"
+    done
+fi
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 figure "installed size (MB)" "$(du -sb "$scratch/prefix" | awk '{ printf "%.1f", $1 / 1e6 }')" "<= 20"
