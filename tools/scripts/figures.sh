@@ -75,7 +75,8 @@ best() { tr ' ' '\n' <<<"${seen[$1]}" | sort -g | head -1 | tr '\n' ' '; echo "(
 # report WHAT NAME TARGET: also the processor time where the runs kept it as NAME-cpu.
 report() {
     figure "$1" "$(best "$2" | cut -d' ' -f1)" "$3 $(best "$2" | cut -d' ' -f2-)"
-    [[ -z ${seen[$2-cpu]:-} ]] || figure "    of which processor time" "$(best "$2-cpu" | cut -d' ' -f1)" "$3 $(best "$2-cpu" | cut -d' ' -f2-)"
+    [[ -z ${seen[$2-cpu]:-} ]] ||
+        figure "    the same in processor time" "$(best "$2-cpu" | cut -d' ' -f1)" "$3 $(best "$2-cpu" | cut -d' ' -f2-)"
 }
 
 for world in 0 1; do
