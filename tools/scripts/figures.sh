@@ -76,7 +76,8 @@ best() { tr ' ' '\n' <<<"${seen[$1]}" | sort -g | head -1 | tr '\n' ' '; echo "(
 report() {
     figure "$1" "$(best "$2" | cut -d' ' -f1)" "$3 $(best "$2" | cut -d' ' -f2-)"
     [[ -z ${seen[$2-cpu]:-} ]] ||
-        figure "    the same in processor time" "$(best "$2-cpu" | cut -d' ' -f1)" "$3 $(best "$2-cpu" | cut -d' ' -f2-)"
+        figure "    the same in processor time" "$(best "$2-cpu" | cut -d' ' -f1)" \
+            "$3 $(best "$2-cpu" | cut -d' ' -f2-)"
 }
 
 for world in 0 1; do
@@ -140,9 +141,10 @@ report "a new street: longest step while it appears and grows (ms)" street "<= 1
 
 table=$(bench '^(WorldStart|WorldViews)/')
 for world in 0 1; do
-    figure "world $world: work from the launch to play (ms)" "$(column "$table" "WorldStart/$world/" real_time)" "<= 1000"
-    figure "world $world: most draw calls from any tile" "$(column "$table" "WorldViews/$world/" mostDrawCalls)" "<= 120"
-    figure "world $world: most triangles from any tile" "$(column "$table" "WorldViews/$world/" mostTriangles)" "<= 150000"
+    start="WorldStart/$world/" views="WorldViews/$world/"
+    figure "world $world: work from the launch to play (ms)" "$(column "$table" "$start" real_time)" "<= 1000"
+    figure "world $world: most draw calls from any tile" "$(column "$table" "$views" mostDrawCalls)" "<= 120"
+    figure "world $world: most triangles from any tile" "$(column "$table" "$views" mostTriangles)" "<= 150000"
 done
 
 # Mesa's software renderer with eight threads, on eight cores; and on all of them, where others share those eight.
