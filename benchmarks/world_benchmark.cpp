@@ -17,11 +17,22 @@ namespace {
 
 /// Long enough for the camera to settle behind the player and for the tiles round him to have grown.
 constexpr double kSettleTime = 1.5;
+/// Long enough for a whole world's crowd of passers-by and its gangs to have arrived.
+constexpr double kCrowdArrival = 75;
 
 /// The game with every tile of one world open, as a player who has finished it finds it.
 void OpenWholeWorld(Drive::Driver& driver, int world)
 {
     driver.Do(fmt::format(R"(options --unlock {0} --save {{"currentWorldIndex":{0}}})", world));
+}
+
+/// A whole world open and played until its crowd of passers-by and its gangs have all arrived.
+Drive::Phone& PlayBusyWorld(Drive::Driver& driver, int world)
+{
+    OpenWholeWorld(driver, world);
+    driver.Do("start");
+    driver.GetPhone().Wait(kCrowdArrival);
+    return driver.GetPhone();
 }
 
 double TotalSeconds(std::vector<float>& stepTimes)
@@ -114,14 +125,9 @@ void WorldStepWithEveryWorker(benchmark::State& state)
 /// spawn point: the median and the slowest hundredth of the steps, in milliseconds.
 void WorldCrowdStep(benchmark::State& state)
 {
-    constexpr double kCrowdArrival = 75;
     constexpr double kMeasured = 20;
-    const int world = int(state.range(0));
     Drive::Driver driver;
-    OpenWholeWorld(driver, world);
-    driver.Do("start");
-    Drive::Phone& phone = driver.GetPhone();
-    phone.Wait(kCrowdArrival);
+    Drive::Phone& phone = PlayBusyWorld(driver, int(state.range(0)));
     std::vector<float> steps;
     for (auto _ : state) {
         phone.m_stepTimes.clear();
@@ -137,10 +143,36 @@ void WorldCrowdStep(benchmark::State& state)
     driver.Do("quit");
 }
 
+/// Frames simulated and drawn one after another at the window's size, once the crowd and the gangs of a whole world
+/// have arrived: how many a second, each finished by reading its picture back. With Mesa's software renderer this is
+/// the figure for a phone without a fast graphics chip. The processor time is that of all threads, the renderer's
+/// among them.
+void WorldFrames(benchmark::State& state)
+{
+    Drive::Driver driver;
+    Drive::Phone& phone = PlayBusyWorld(driver, int(state.range(0)));
+    phone.Draw();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        phone.Step(1);
+        phone.Draw();
+        benchmark::DoNotOptimize(phone.Host().GetRenderer().ReadPicture());
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters["framesPerSecond"] = double(state.iterations()) / elapsed.count();
+    driver.Do("quit");
+}
+
 BENCHMARK(WorldStart)->DenseRange(0, 1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldStepWithEveryWorker)->DenseRange(0, 1)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldViews)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldCrowdStep)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldFrames)
+    ->DenseRange(0, 1)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quillo

@@ -29,6 +29,7 @@ Json Stats(Driver& driver, Arguments&)
     Phone& phone = driver.GetPhone();
     const DrawStats drawn = phone.Draw();
     return {{"stepMs", Spread(std::exchange(phone.m_stepTimes, {}))},
+            {"stepProcessorMs", Spread(std::exchange(phone.m_stepProcessorTimes, {}))},
             {"drawCalls", drawn.drawCalls},
             {"interfaceDrawCalls", drawn.overlayDrawCalls},
             {"triangles", drawn.triangles},

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/screen.h"
 
+#include <time.h>
+
 #include <chrono>
 
 namespace Quillo::Drive {
@@ -14,6 +16,14 @@ constexpr double kFrameTime = 1.0 / Phone::kFramesPerSecond;
 constexpr int kFramesOfATap = 3;
 
 int64_t FramesIn(double seconds) { return std::llround(seconds * Phone::kFramesPerSecond); }
+
+/// In milliseconds: the processor time of this thread, which leaves out the time that other programs had its core.
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) * 1e-6;
+}
 
 }  // namespace
 
@@ -59,9 +69,11 @@ void Phone::Step(int64_t frames)
     for (; frames > 0 && IsRunning(); --frames) {
         m_clock.Advance(kFrameTime);
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ThreadMilliseconds();
         host.Step(kFrameTime);
         m_stepTimes.push_back(
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        m_stepProcessorTimes.push_back(float(ThreadMilliseconds() - processorStart));
         if (m_twins->lifeCycle.IsQuitAsked())
             Quit();
     }

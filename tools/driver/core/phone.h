@@ -20,6 +20,8 @@ public:
     Options m_options;
     /// How long each frame took to simulate, in milliseconds, until someone empties it.
     std::vector<float> m_stepTimes;
+    /// The processor time of each of those frames, which on a busy machine leaves out what other programs took.
+    std::vector<float> m_stepProcessorTimes;
     /// The name of each sound that started, until someone empties it.
     std::vector<std::string> m_sounds;
 

@@ -10,10 +10,24 @@ namespace {
 
 constexpr int kSamples = 4;  // Every OpenGL ES 3.0 device has as many.
 
+/// A renderer without a graphics chip works each sample as a pixel, which halves the frame rate for smoother edges;
+/// there the picture goes without.
+int Samples()
+{
+    static const int samples = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view name = renderer ? renderer : "";
+        const bool isSoftware = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+                                name.find("SwiftShader") != name.npos;
+        return isSoftware ? 0 : kSamples;
+    }();
+    return samples;
+}
+
 void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum storage, Int2 size)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, storage, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples(), storage, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 

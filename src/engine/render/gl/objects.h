@@ -62,7 +62,7 @@ void SetScissor(const Rect& pixels);
 class Target {
 public:
     enum class Format {
-        Multisampled,  ///< Colour and depth, to be resolved into the other two.
+        Multisampled,  ///< Colour and depth, multisampled on a graphics chip, to be resolved into the other two.
         Color,
         Depth,
         ShadowMap,
