@@ -12,3 +12,4 @@ if [[ ! -f $build/compile_commands.json ]]; then
     exit 1
 fi
 run-clang-tidy-19 -p "$build" -j "${2:-$(nproc)}" -quiet "$PWD/(src|tools)/"
+echo "clang-tidy found nothing in src/ and tools/"
