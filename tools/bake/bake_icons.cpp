@@ -160,6 +160,7 @@ std::string MakeIndex(const std::map<std::string, Icon>& icons, int atlasHeight)
         return fmt::format("[{}, {}, {}, {}]", p.left, atlasHeight - p.top - p.height, p.width, p.height);
     };
     std::vector<std::string> entries;
+    entries.reserve(icons.size());
     for (const auto& [name, icon] : icons)
         entries.push_back(fmt::format(R"("{}": [{}, {}])", name, region(icon.picture), region(icon.outline)));
     return fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n"));

@@ -156,6 +156,7 @@ Template<> Stroller()
 {
     const std::vector<Figure>& crowd = Cast::Get().passersBy;
     std::vector<Template<CharacterSkin>> skins;
+    skins.reserve(crowd.size());
     for (size_t i = 0; i < crowd.size(); ++i)
         skins.push_back(FigureSkin(fmt::format("Stroller {}", i), crowd[i], "passer_by"));
     return {"Stroller", [skins](Object& root) { BuildStroller(root, Random().Pick(skins)); }};
@@ -166,6 +167,7 @@ Template<> PasserBy(bool aggressive)
     const std::vector<Figure>& crowd = Cast::Get().passersBy;
     const StreetRole role{.aggressive = aggressive, .arms = {.sight = 4}};
     std::vector<Template<CharacterSkin>> skins;
+    skins.reserve(crowd.size());
     for (size_t i = 0; i < crowd.size(); ++i)
         skins.push_back(FigureSkin(fmt::format("Passer-by {}", i), crowd[i]));
     return {aggressive ? "RoughPasserBy" : "PasserBy",

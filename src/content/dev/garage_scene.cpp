@@ -84,7 +84,7 @@ void AddViews(std::vector<View>& views, Vec3 feet)
 }
 
 /// Two a row, upwards.
-Vec3 PictureAt(int index) { return kPictureWall + Vec3(float(index % 2), float(index / 2), 0) * 2.5f; }
+Vec3 PictureAt(int index) { return kPictureWall + Vec3(GridCell(index, 2), 0) * 2.5f; }
 
 void AddRider(Object& vehicle, const VehicleDesign& design, const PersonModel& person)
 {
@@ -112,7 +112,7 @@ void BuildGarage(Object& root)
         const auto name = entry["name"].As<std::string>();
         const VehicleMaker make = models.ValueOr(entry["model"].As<std::string>());
         const VehicleDesign design = make();
-        const Vec3 feet(0, 0, -float(views.size() / 2) * kSpacing);
+        const Vec3 feet(0, 0, -float(pictures) * kSpacing);
         AddViews(views, feet);
         Object& vehicle = root.AddChild(name, feet);
         vehicle.Add<MeshRenderer>(MakeMesh(WholeVehicle(design).Build()));

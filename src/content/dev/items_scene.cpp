@@ -14,7 +14,11 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kPile = 6;
 
-Vec3 PlaceOf(int index) { return {float(index % kColumns) * 1.4f - 2.1f, 0, 5.6f - float(index / kColumns) * 1.7f}; }
+Vec3 PlaceOf(int index)
+{
+    const Vec2 cell = GridCell(index, kColumns);
+    return {cell.x * 1.4f - 2.1f, 0, 5.6f - cell.y * 1.7f};
+}
 
 void BuildItems(Object& root)
 {

@@ -57,8 +57,7 @@ constexpr Vec3 kStripStart{40, (kStripRows - 1) * kStripCell.y, 0};
 
 constexpr Vec3 StripCell(int frame)
 {
-    return kStripStart +
-           Vec3(float(frame % kStripColumns) * kStripCell.x, -float(frame / kStripColumns) * kStripCell.y, 0);
+    return kStripStart + Vec3(GridCell(frame, kStripColumns) * Vec2(kStripCell.x, -kStripCell.y), 0);
 }
 
 /// Steps the camera through its views, and starts the clips that play only once over again.
@@ -139,7 +138,8 @@ void BuildPeople(Object& root)
 
     const std::vector<Performer> troupe = Troupe();
     for (size_t i = 0; i < troupe.size(); ++i) {
-        const Vec3 position((float(i % 3) - 1) * kSpacing, 0, float(i / 3) * 3 - 4.5f);
+        const Vec2 cell = GridCell(i, 3);
+        const Vec3 position((cell.x - 1) * kSpacing, 0, cell.y * 3 - 4.5f);
         stage.m_acts.emplace_back(AddPerformer(root, troupe[i], position, 180 + position.x * 12), troupe[i].state);
     }
     for (int frame = 0; frame < kStripFrames; ++frame) {

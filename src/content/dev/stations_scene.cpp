@@ -70,7 +70,8 @@ void BuildStations(Object& root)
 
     for (size_t i = 0; i < kShowcase.size(); ++i) {
         const auto [kind, loot] = kShowcase[i];
-        const Vec3 place{(float(i % kColumns) - 1) * kSpacing.x, 0, 12.4f - float(i / kColumns) * kSpacing.y};
+        const Vec2 cell = GridCell(i, kColumns);
+        const Vec3 place{(cell.x - 1) * kSpacing.x, 0, 12.4f - cell.y * kSpacing.y};
         Object& site = root.AddChild(std::string(NamesOf(kind)[size_t(kind)]), place);
         TaskBehaviour& station = BuildStation(site, kind, {.currency = loot, .tool = DefaultTool(kind)});
         AddRobber(root, station, kPoses[i], ShowsTool(kind));

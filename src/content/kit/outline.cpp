@@ -13,11 +13,11 @@ float Side(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a
 
 bool IsEar(const Outline& outline, const std::vector<uint32_t>& left, size_t at)
 {
-    const Vec2 a = outline[left[at]];
-    const Vec2 b = outline[left[(at + 1) % left.size()]];
-    const Vec2 c = outline[left[(at + 2) % left.size()]];
+    const Vec2& a = outline[left[at]];
+    const Vec2& b = outline[left[(at + 1) % left.size()]];
+    const Vec2& c = outline[left[(at + 2) % left.size()]];
     return Side(a, b, c) > 0 && std::ranges::none_of(left, [&](uint32_t corner) {
-               const Vec2 p = outline[corner];
+               const Vec2& p = outline[corner];
                return p != a && p != b && p != c && Side(a, b, p) >= 0 && Side(b, c, p) >= 0 && Side(c, a, p) >= 0;
            });
 }

@@ -10,8 +10,6 @@
 
 namespace Quillo::Content {
 
-using Quillo::FromData;
-
 static void FromData(const Data& data, Cast::Gang& gang)
 {
     gang.name = data["name"].As<std::string>();

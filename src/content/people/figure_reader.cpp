@@ -99,8 +99,6 @@ static void FromData(const Data& data, Worn<Style>& worn)
         worn.trim = parts[2].As<Color>();
 }
 
-using Quillo::FromData;
-
 void FromData(const Data& data, Worn<Hair>& hair) { FromData<Hair>(data, hair); }
 void FromData(const Data& data, Worn<Mask>& mask) { FromData<Mask>(data, mask); }
 

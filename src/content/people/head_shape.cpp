@@ -68,6 +68,7 @@ Part Stud(Model& model, Vec2 place, Vec3 radii, Color color, float lift, int sid
 Part Cord(Model& model, const std::vector<Vec2>& places, float radius, Color color, float lift)
 {
     std::vector<Vec3> path;
+    path.reserve(places.size());
     for (const Vec2& place : places)
         path.push_back(Point(place.x, place.y, lift));
     return model.Tube(path, radius, color, 4);

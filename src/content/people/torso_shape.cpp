@@ -105,6 +105,7 @@ Part TorsoShape::Skirt(Model& model, float hem, float flare, float gap, Color co
 Part TorsoShape::Cord(Model& model, const std::vector<Vec2>& places, float radius, float lift, Color color) const
 {
     std::vector<Vec3> path;
+    path.reserve(places.size());
     for (const Vec2& place : places)
         path.push_back(Point(place.x, place.y, lift));
     return model.Tube(path, radius, color, 5);

@@ -56,7 +56,7 @@ ToolType DefaultTool(StationKind kind)
     case StationKind::HoldUp:
     case StationKind::Crowd:
     case StationKind::HotDog: return ToolType::Gun;
-    case StationKind::Punch: return ToolType::Fist;
+    case StationKind::Punch:
     default: return ToolType::Fist;
     }
 }

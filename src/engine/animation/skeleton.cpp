@@ -16,8 +16,11 @@ Skeleton Skeleton::Parse(AnimationScript script)
     Skeleton skeleton;
     while (script.NextLine()) {
         Bone bone{.name = script.Word("a bone"), .position = script.Vector()};
-        if (script.Accept("on") && (bone.parent = skeleton.Find(script.Word("its parent"))) < 0)
-            script.Reject("an earlier bone as the parent");
+        if (script.Accept("on")) {
+            bone.parent = skeleton.Find(script.Word("its parent"));
+            if (bone.parent < 0)
+                script.Reject("an earlier bone as the parent");
+        }
         if (bone.parent >= 0)
             bone.hinge = script.Accept("knee") ? 1 : script.Accept("elbow") ? -1 : 0;
         skeleton.bones.push_back(bone);
@@ -42,6 +45,7 @@ bool Skeleton::EndsLimb(int bone) const
 std::vector<BonePose> Skeleton::RestPose() const
 {
     std::vector<BonePose> pose;
+    pose.reserve(bones.size());
     for (const Bone& bone : bones)
         pose.push_back({bone.position - (bone.parent < 0 ? Vec3() : bones[bone.parent].position)});
     return pose;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace Quillo {
@@ -46,7 +47,7 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 
 private:
-    static constexpr uint8_t Pack(float v) { return v >= 1 ? 255 : v > 0 ? uint8_t(v * 255 + 0.5f) : 0; }
+    static constexpr uint8_t Pack(float v) { return v >= 1 ? 255 : v > 0 ? uint8_t(std::lround(v * 255)) : 0; }
 };
 
 }  // namespace Quillo

@@ -29,6 +29,7 @@ template <NamedEnum E>
 std::vector<E> ValuesOf()
 {
     std::vector<E> values;
+    values.reserve(NamesOf(E()).size());
     for (size_t i = 0; i < NamesOf(E()).size(); ++i)
         values.push_back(E(i));
     return values;

@@ -35,7 +35,7 @@ Quat AngleAxis(float degrees, Vec3 axis)
 Vec3 ToEuler(Quat rotation)
 {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
     // Looking straight up or down, yaw and roll turn about the same axis: call it all yaw.

@@ -116,6 +116,13 @@ inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
 /// `v` without its height.
 constexpr Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+/// The column (x) and the whole row (y) of cell `index` in a grid filled `columns` a row.
+constexpr Vec2 GridCell(size_t index, size_t columns)
+{
+    const size_t row = index / columns;
+    return {float(index % columns), float(row)};
+}
+
 /// The angle between two directions, in 0..180; 0 when either is zero.
 float Angle(Vec3 from, Vec3 to);
 /// As Angle(), negative when the turn runs against `axis`.

@@ -101,7 +101,7 @@ void Image::Paint(Painter& painter) const
 
 Rect Image::AspectRect() const
 {
-    const Rect rect = GetRect().LocalRect();
+    Rect rect = GetRect().LocalRect();
     if (m_sprite.size.x <= 0 || m_sprite.size.y <= 0 || rect.Size().y <= 0)
         return rect;
     const Vec2 room = rect.Size() / m_sprite.size;

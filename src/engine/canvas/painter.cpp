@@ -1,5 +1,6 @@
 #include "engine/canvas/painter.h"
 
+#include "engine/base/saturate.h"
 #include "engine/platform/screen.h"
 
 namespace Quillo {
@@ -82,7 +83,7 @@ std::span<OverlayVertex> Painter::Add(std::span<const OverlayVertex> corners, co
     Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
     for (OverlayVertex vertex : corners) {
         vertex.position = m_placement.localToScreen * Vec4(vertex.position, 0, 1);
-        vertex.color.a = uint8_t(float(vertex.color.a) * m_placement.alpha + 0.5f);
+        vertex.color.a = uint8_t(RoundToInt(float(vertex.color.a) * m_placement.alpha));
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
         m_list->vertices.push_back(vertex);
     }

@@ -91,7 +91,7 @@ private:
     static bool Open(auto& stack, const auto& value)
     {
         if (value)
-            stack.push_back(*value);
+            stack.emplace_back(*value);
         return value.has_value();
     }
 

@@ -25,6 +25,7 @@ void Navigation::Rebuild()
     isRebuildDue = false;
     ++m_rebuildCount;
     std::vector<Volume> walkable;
+    walkable.reserve(grounds.size());
     for (const NavGround* ground : grounds)
         walkable.push_back(VolumeOf(*ground));
     m_mesh.Update(walkable, Physics::FixedSolids(obstacleLayers));

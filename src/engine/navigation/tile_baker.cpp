@@ -1,6 +1,7 @@
 #include "engine/navigation/tile_baker.h"
 
 #include "engine/base/check.h"
+#include "engine/base/saturate.h"
 #include "engine/navigation/nav_mesh.h"
 
 #include <DetourNavMesh.h>
@@ -25,7 +26,7 @@ constexpr int kCornersOfAPolygon = 3;
 
 constexpr int kBorderCells = int(kNavTileBorder / kCellSize);
 constexpr int kCells = int(kNavTileSize / kCellSize) + 2 * kBorderCells;
-constexpr int kClearanceCells = int(NavMesh::kClearance / kCellSize + 0.5f);
+const int kClearanceCells = RoundToInt(NavMesh::kClearance / kCellSize);
 constexpr int kHeadroomCells = int(kHeadroom / kCellHeight);
 constexpr int kStepCells = int(kHighestStep / kCellHeight);
 

@@ -105,6 +105,7 @@ void WriteOgg(const Wave& wave, int quality, const std::filesystem::path& file)
 void RunProgram(std::vector<std::string> arguments)
 {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -53,6 +53,7 @@ private:
     void Swipe(const std::vector<Vec2>& places, int longest)
     {
         std::vector<Finger> fingers;
+        fingers.reserve(places.size());
         for (const Vec2& place : places)
             fingers.push_back({place, m_random.InUnitCircle() * kFastestFinger});
         Feed(fingers, TouchPhase::Began);

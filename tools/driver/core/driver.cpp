@@ -27,7 +27,8 @@ private:
 
 void Write(const Json& answer, std::ostream& answers)
 {
-    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    // Flushed: whoever drives the game waits for each answer before the next command.
+    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Part AddFender(Model& model, Vec3 axle, float radius, Vec2 size, Vec2 degrees, C
     const Outline section = RoundedOutline(size, std::min(size.x, size.y) * 0.45f, 2);
     const auto pointAt = [&](int column, int row) {
         const float degree = Lerp(degrees.x, degrees.y, float(row) / (kRows - 1));
-        const Vec2 corner = section[size_t(column)];
+        const Vec2& corner = section[size_t(column)];
         const Vec3 out = AngleAxis(degree, kRight) * kUp;
         return axle + out * (radius + corner.y) + kRight * corner.x;
     };
@@ -40,11 +40,11 @@ void AddHeadlamp(Model& model, Vec3 center, float radius, Color shell)
     model.Dome({radius * 0.84f, radius * 0.4f, radius * 0.84f}, kLamplight, 12).Pitch(90).At(center).Glow();
 }
 
-void AddHandlebar(Model& model, std::vector<Vec3> rightHalf, Color color)
+void AddHandlebar(Model& model, const std::vector<Vec3>& rightHalf, Color color)
 {
-    const Vec3 grip = rightHalf.back();
+    const Vec3& grip = rightHalf.back();
     const Vec3 outwards = Normalized(grip - rightHalf[rightHalf.size() - 2]);
-    model.Tube(std::move(rightHalf), 0.032f, color).MirrorX();
+    model.Tube(rightHalf, 0.032f, color).MirrorX();
     model.Capsule(grip - outwards * 0.05f, grip + outwards * 0.11f, 0.046f, kRubber, 6).MirrorX();
 }
 

@@ -36,6 +36,6 @@ Part AddFender(Model& model, Vec3 axle, float radius, Vec2 size, Vec2 degrees, C
 void AddHeadlamp(Model& model, Vec3 center, float radius, Color shell);
 
 /// A round bar bent through the points, with a grip on its last one and its mirror image. Grips point outwards.
-void AddHandlebar(Model& model, std::vector<Vec3> rightHalf, Color color);
+void AddHandlebar(Model& model, const std::vector<Vec3>& rightHalf, Color color);
 
 }  // namespace Quillo::Content::Rides

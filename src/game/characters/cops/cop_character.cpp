@@ -110,7 +110,7 @@ void CopCharacter::GenerateVisionMesh()
     for (int step = 0; step <= m_visionMeshResolution; ++step) {
         const float angle = m_visionAngle / float(m_visionMeshResolution) * float(step) - m_visionAngle / 2;
         // Whole steps: only the last one reaches 1.
-        const float u = float(step / m_visionMeshResolution);
+        const float u = step == m_visionMeshResolution ? 1.0f : 0.0f;
         if (step > 0)
             data.vertices.push_back({.position = centre, .uv = {u, 0}});
         const Vec3 rim = self.Position() + DirFromAngle(angle, false) * m_displayedVisionRadius + raise;

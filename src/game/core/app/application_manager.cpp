@@ -164,7 +164,10 @@ void ApplicationManager::CheckAppFocusTimes()
 
 void ApplicationManager::OnUpdate()
 {
-    if (m_timeBeforeSave > 0 && (m_timeBeforeSave -= Time::UnscaledDelta()) <= 0)
+    if (m_timeBeforeSave <= 0)
+        return;
+    m_timeBeforeSave -= Time::UnscaledDelta();
+    if (m_timeBeforeSave <= 0)
         m_gameDatas->SaveDatas();
 }
 

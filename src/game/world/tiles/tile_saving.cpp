@@ -86,6 +86,7 @@ void Tile::OnFirstRecordedUnlock() const
 std::vector<std::string> Tile::WriteConditions() const
 {
     std::vector<std::string> entries;
+    entries.reserve(unlockConditions.size());
     for (const Handle<UnlockCondition>& condition : unlockConditions)
         entries.push_back(condition ? ToJson(condition->GetSaveClass()) : "");
     return entries;

@@ -268,10 +268,8 @@ void CollectionPanel::UpdateBottomBtn()
         ShowBuyBtn(*content);
     } else if (content->claimType == ClaimType::RV && content->itemRVCountPrice >= 1) {
         ShowFreeRVBtn(*content);
-    } else if (content->claimType == ClaimType::Mission) {
-        ShowOnlyBottom(m_missionDetailContainer);
     } else {
-        ShowOnlyBottom({});
+        ShowOnlyBottom(content->claimType == ClaimType::Mission ? m_missionDetailContainer : Handle<Object>());
     }
     for (const Handle<LayoutGroup>& layout : m_rectTransformsToRebuild)
         layout->Arrange();

@@ -32,8 +32,6 @@
 namespace Quillo::Scene::MainScene::UI {
 namespace {
 
-using Quillo::UI::PanelOptions;
-
 constexpr float kBlinkTime = 0.6f;  ///< Seconds to green, and as many back.
 constexpr float kGamePanelDelay = 0.3f;
 constexpr std::array<std::string_view, 2> kWorldNames{"Brokelin\nNew Vork", "Las Vagos\nMiami Visity"};
