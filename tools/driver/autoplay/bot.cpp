@@ -292,6 +292,10 @@ bool Bot::PayForTile()
     }
     if (!pad || (*pad)["amount"].get<uint64_t>() > m_sight.Cash())
         return false;
+    // The objective's upgrade is saved up for.
+    const bool savesUp = objective && (*objective)["type"].get<std::string>().starts_with("Upgrade");
+    if (savesUp && 2 * (*pad)["amount"].get<uint64_t>() > m_sight.Cash())
+        return false;
     const std::optional<Vec3> spot = PaySpot(*pad);
     const Int2 tile = Sight::TileOf(*pad);
     if (!spot || !WalkTo(*spot))
