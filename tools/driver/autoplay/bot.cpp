@@ -181,11 +181,11 @@ bool Bot::FightBoss()
         Wait(0.5);
         return true;
     }
-    if (boss.value("step", "") == "Duel") {
-        const Vec3 duel = Sight::PositionOf(boss, "duel");
-        if (FlatDistance(duel, m_sight.Player()) > 0.5f)
-            WalkTo(duel);
-    }
+    // The waves come to him at the challenge; the duel is fought on its own spot.
+    const bool isDuel = boss.value("step", "") == "Duel";
+    const Vec3 spot = Sight::PositionOf(boss, isDuel ? "duel" : "challenge");
+    if (FlatDistance(spot, m_sight.Player()) > (isDuel ? 0.5f : 3.0f))
+        WalkTo(spot);
     Wait(0.5);
     return true;
 }
