@@ -23,9 +23,9 @@ const std::string_view kMilestones[] = {"firstSale", "firstTile", "firstWorker",
 
 /// The popups and cards that hold the game, with the button that answers each when nothing better does.
 const std::string_view kDismissals[] = {
-    "RewardCardBtn",    "AdFreeBtn",           "RateNeverBtn",        "QuitMinigameBtn", "CollectBtn",
-    "ClaimBtn",         "AchievementClaimBtn", "QuestCancelBtn",      "CloseBtn",        "MapCloseBtn",
-    "SettingsCloseBtn", "CollectionCloseBtn",  "AchievementsCloseBtn"};
+    "TutoTipBtn",  "RewardCardBtn",    "AdFreeBtn",           "RateNeverBtn",        "QuitMinigameBtn",
+    "CollectBtn",  "ClaimBtn",         "AchievementClaimBtn", "QuestCancelBtn",      "CloseBtn",
+    "MapCloseBtn", "SettingsCloseBtn", "CollectionCloseBtn",  "AchievementsCloseBtn"};
 
 float FlatDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
 
@@ -90,7 +90,7 @@ bool Bot::AnswerScreen()
         Wait(0.5);
         return true;
     }
-    if (m_sight.Button("UpgradeCloseBtn"))
+    if (m_sight.IsShown("UpgradeCloseBtn"))
         return BuyUpgrades();
     if (m_sight.Button("InteractFreeBtn"))
         return Tap("InteractFreeBtn");
@@ -102,8 +102,16 @@ bool Bot::AnswerScreen()
         m_avoided[Key(m_sight.Player())] = Now() + kAvoidance;
         return Tap("InteractCloseBtn");
     }
-    return std::ranges::any_of(kDismissals,
-                               [this](std::string_view name) { return m_sight.IsEnabled(name) && Tap(name); });
+    if (std::ranges::any_of(kDismissals,
+                            [this](std::string_view name) { return m_sight.IsEnabled(name) && Tap(name); }))
+        return true;
+    // Something covers the city that no button answers: the back key goes back to it.
+    if (m_sight.IsShown("FixedJoystick") && !m_sight.Button("FixedJoystick") && !m_sight.IsShown("AdNoThanksBtn")) {
+        m_phone.Press(Key::Back);
+        Wait(0.5);
+        return true;
+    }
+    return false;
 }
 
 /// Buys the first line that can be paid for, one level at a time, and closes the popup when none is left.
@@ -116,7 +124,12 @@ bool Bot::BuyUpgrades()
             return true;
         }
     }
-    return Tap("UpgradeCloseBtn");
+    // A lesson may cover the way out: the back key closes the popup as well.
+    if (!Tap("UpgradeCloseBtn")) {
+        m_phone.Press(Key::Back);
+        Wait(0.5);
+    }
+    return true;
 }
 
 // Goals.

@@ -35,6 +35,11 @@ const Json* Sight::Button(std::string_view name) const
     return nullptr;
 }
 
+bool Sight::IsShown(std::string_view name) const
+{
+    return std::ranges::any_of(screen["buttons"], [&](const Json& button) { return button["name"] == name; });
+}
+
 bool Sight::IsEnabled(std::string_view name) const
 {
     const Json* button = Button(name);

@@ -27,6 +27,8 @@ public:
     /// The visible button of that name that nothing covers.
     const Json* Button(std::string_view name) const;
     bool IsEnabled(std::string_view name) const;
+    /// Whether a button of that name is visible, covered or not.
+    bool IsShown(std::string_view name) const;
     bool Shows(std::string_view text) const;
 
     /// The places of that kind, in the order of the scene.
