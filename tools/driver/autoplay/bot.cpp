@@ -119,11 +119,13 @@ bool Bot::BuyUpgrades()
 {
     for (int line = 0; line < 4; ++line) {
         const std::string name = fmt::format("UpgradeBtn{}", line);
-        if (m_sight.IsEnabled(name) && Tap(name)) {
+        const bool isWanted = m_wantedLine ? *m_wantedLine == line : !SavesUp();
+        if (isWanted && m_sight.IsEnabled(name) && Tap(name)) {
             Wait(0.3);
             return true;
         }
     }
+    m_wantedLine.reset();
     // A lesson may cover the way out: the back key closes the popup as well.
     if (!Tap("UpgradeCloseBtn")) {
         m_phone.Press(Key::Back);
@@ -253,14 +255,14 @@ bool Bot::FollowObjective()
         }
         return false;
     }
-    if (type == "UpgradeTrade")
-        return UpgradeAt("trader", tile);
+    if (type == "UpgradeTrade" || type == "UpgradeWarehouse")
+        return UpgradeAt(type == "UpgradeTrade" ? "trader" : "warehouse", tile, loot);
     if (type == "UpgradeTool")
-        return UpgradeAt("bench", tile);
-    if (type == "UpgradeWarehouse")
-        return UpgradeAt("warehouse", tile);
+        return UpgradeAt("bench", tile, (*objective)["tool"].get<std::string>());
     if (type == "HitPeople")
         return HitPeople((*objective)["people"].get<std::string>());
+    if (type == "CollectWarehouse" && !HiresFor(loot))
+        return UpgradeAt("warehouse", tile, loot);
     if (type == "CollectWarehouse") {
         for (const Json* warehouse : m_sight.PlacesOf("warehouse")) {
             // Its workers fill it meanwhile.
@@ -306,8 +308,7 @@ bool Bot::PayForTile()
     if (!pad || (*pad)["amount"].get<uint64_t>() > m_sight.Cash())
         return false;
     // The objective's upgrade is saved up for.
-    const bool savesUp = objective && (*objective)["type"].get<std::string>().starts_with("Upgrade");
-    if (savesUp && 2 * (*pad)["amount"].get<uint64_t>() > m_sight.Cash())
+    if (SavesUp() && 2 * (*pad)["amount"].get<uint64_t>() > m_sight.Cash())
         return false;
     const std::optional<Vec3> spot = PaySpot(*pad);
     const Int2 tile = Sight::TileOf(*pad);
@@ -438,7 +439,7 @@ bool Bot::Interact(const Json& place, std::string_view member)
     return true;
 }
 
-bool Bot::UpgradeAt(std::string_view kind, Int2 tile)
+bool Bot::UpgradeAt(std::string_view kind, Int2 tile, std::string_view line)
 {
     for (const Json* place : m_sight.PlacesOf(kind)) {
         const Vec3 position = Sight::PositionOf(*place);
@@ -446,8 +447,20 @@ bool Bot::UpgradeAt(std::string_view kind, Int2 tile)
         if (!IsOn(*place, tile) || IsAvoided(position) || Now() < m_lastVisit[key] + 20)
             continue;
         m_lastVisit[key] = Now();
+        // The popup's lines come in the order of what the place lists.
+        m_wantedLine.reset();
+        if (!line.empty()) {
+            int index = 0;
+            for (const auto& [name, value] : (*place)[kind == "bench" ? "tools" : kind == "trader" ? "buys" : "stock"].items()) {
+                if ((value.is_string() ? value.get<std::string>() : name) == line)
+                    m_wantedLine = index;
+                ++index;
+            }
+        }
         if (WalkTo(position))
-            StandUntil(5, [this] { return m_sight.Button("UpgradeCloseBtn") != nullptr; });
+            StandUntil(5, [this] { return m_sight.IsShown("UpgradeCloseBtn"); });
+        if (!m_sight.IsShown("UpgradeCloseBtn"))
+            m_wantedLine.reset();
         return true;
     }
     return false;
@@ -605,6 +618,21 @@ const Json* Bot::Nearest(const std::vector<const Json*>& places, std::string_vie
     const auto distance = [&](const Json* place) { return FlatDistance(Sight::PositionOf(*place, member), player); };
     const auto nearest = std::ranges::min_element(places, {}, distance);
     return nearest == places.end() ? nullptr : *nearest;
+}
+
+bool Bot::SavesUp() const
+{
+    const Json* objective = m_sight.Objective();
+    if (!objective || objective->value("reached", false))
+        return false;
+    const std::string type = (*objective)["type"];
+    return type.starts_with("Upgrade") ||
+           (type == "CollectWarehouse" && !HiresFor((*objective)["currency"].get<std::string>()));
+}
+
+bool Bot::HiresFor(std::string_view loot) const
+{
+    return std::ranges::any_of(m_sight.PlacesOf("worker"), [&](const Json* worker) { return (*worker)["currency"] == loot; });
 }
 
 bool Bot::WorldIsDone() const

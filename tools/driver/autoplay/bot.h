@@ -43,7 +43,9 @@ private:
     // Objectives that need a place of their own.
     bool HitPeople(std::string_view people);
     bool Interact(const Json& place, std::string_view member);
-    bool UpgradeAt(std::string_view kind, Int2 tile);
+    /// Goes to the place of that kind on the tile for its upgrade popup, to buy the line of that loot or tool alone if
+    /// one is named.
+    bool UpgradeAt(std::string_view kind, Int2 tile, std::string_view line = {});
 
     // Acting.
     void Look();
@@ -69,6 +71,10 @@ private:
     uint64_t Loot() const;
     const Json* Nearest(const std::vector<const Json*>& places, std::string_view member = "position") const;
     bool WorldIsDone() const;
+    /// Whether a worker brings that loot to a warehouse.
+    bool HiresFor(std::string_view loot) const;
+    /// Whether the objective is an upgrade or a hire, which the cash is kept for.
+    bool SavesUp() const;
 
     // Keeping the score.
     void Note(std::string_view milestone);
@@ -86,6 +92,7 @@ private:
     std::array<bool, 2> m_worldDone{};
     double m_nextBossTry = 0;
     bool m_wantsInteraction = false;
+    std::optional<int> m_wantedLine;  ///< Of the upgrade popup that the bot went for.
     // For the longest stretch with nothing new to afford.
     uint64_t m_lastCash = 0;
     bool m_couldAfford = false;
