@@ -451,7 +451,10 @@ bool Bot::UpgradeAt(std::string_view kind, Int2 tile, std::string_view line)
         m_wantedLine.reset();
         if (!line.empty()) {
             int index = 0;
-            for (const auto& [name, value] : (*place)[kind == "bench" ? "tools" : kind == "trader" ? "buys" : "stock"].items()) {
+            for (const auto& [name, value] : (*place)[kind == "bench"    ? "tools"
+                                                      : kind == "trader" ? "buys"
+                                                                         : "stock"]
+                                                 .items()) {
                 if ((value.is_string() ? value.get<std::string>() : name) == line)
                     m_wantedLine = index;
                 ++index;
@@ -632,7 +635,8 @@ bool Bot::SavesUp() const
 
 bool Bot::HiresFor(std::string_view loot) const
 {
-    return std::ranges::any_of(m_sight.PlacesOf("worker"), [&](const Json* worker) { return (*worker)["currency"] == loot; });
+    return std::ranges::any_of(m_sight.PlacesOf("worker"),
+                               [&](const Json* worker) { return (*worker)["currency"] == loot; });
 }
 
 bool Bot::WorldIsDone() const
