@@ -366,7 +366,13 @@ bool Bot::Rob()
             !IsWatched(stand, 2))
             ready.push_back(station);
     }
-    const Json* station = Nearest(ready, "stand");
+    // Loot that some trader in sight buys comes first.
+    std::vector<const Json*> sellable;
+    for (const Json* station : ready) {
+        if (IsSellable((*station)["currency"].get<std::string>()))
+            sellable.push_back(station);
+    }
+    const Json* station = Nearest(sellable.empty() ? ready : sellable, "stand");
     return station && Rob(*station);
 }
 
@@ -621,6 +627,13 @@ const Json* Bot::Nearest(const std::vector<const Json*>& places, std::string_vie
     const auto distance = [&](const Json* place) { return FlatDistance(Sight::PositionOf(*place, member), player); };
     const auto nearest = std::ranges::min_element(places, {}, distance);
     return nearest == places.end() ? nullptr : *nearest;
+}
+
+bool Bot::IsSellable(std::string_view loot) const
+{
+    return std::ranges::any_of(m_sight.PlacesOf("trader"), [&](const Json* trader) {
+        return std::ranges::any_of((*trader)["buys"], [&](const Json& bought) { return bought == loot; });
+    });
 }
 
 bool Bot::SavesUp() const

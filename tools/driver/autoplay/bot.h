@@ -75,6 +75,8 @@ private:
     bool HiresFor(std::string_view loot) const;
     /// Whether the objective is an upgrade or a hire, which the cash is kept for.
     bool SavesUp() const;
+    /// Whether a trader in sight buys that loot.
+    bool IsSellable(std::string_view loot) const;
 
     // Keeping the score.
     void Note(std::string_view milestone);
