@@ -41,9 +41,9 @@ Bot::Bot(Driver& driver) : m_driver(driver), m_phone(driver.GetPhone()) {}
 
 Json Bot::Play(double seconds)
 {
-    static constexpr Goal kGoals[] = {&Bot::Escape, &Bot::FightBoss,  &Bot::FlyOn,        &Bot::FollowObjective,
-                                      &Bot::Sell,   &Bot::PayForTile, &Bot::CollectStock, &Bot::VisitUpgrades,
-                                      &Bot::Rob,    &Bot::Roam};
+    static constexpr Goal kGoals[] = {&Bot::Escape,          &Bot::FightBoss,     &Bot::FlyOn,
+                                      &Bot::FollowObjective, &Bot::Sell,          &Bot::PayForTile,
+                                      &Bot::CollectStock,    &Bot::VisitUpgrades, &Bot::Rob};
     m_phone.Host();
     m_start = m_phone.GetClock().SteadySeconds();
     Look();
@@ -53,6 +53,7 @@ Json Bot::Play(double seconds)
         Look();
         if (!AnswerScreen()) {
             m_wantsInteraction = false;
+            // With nothing to do, the player waits for a station to be ready again.
             if (std::ranges::none_of(kGoals, [this](Goal goal) { return (this->*goal)(); }))
                 Wait(1);
         }
@@ -411,8 +412,6 @@ bool Bot::Rob(const Json station)
         m_avoided[Key(stand)] = Now() + kAvoidance;
     return true;
 }
-
-bool Bot::Roam() { return false; }
 
 // Objectives that need a place of their own.
 
