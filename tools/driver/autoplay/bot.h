@@ -38,7 +38,6 @@ private:
     bool VisitUpgrades();
     bool Rob();
     bool Rob(Json station);
-    bool Roam();
 
     // Objectives that need a place of their own.
     bool HitPeople(std::string_view people);
