@@ -13,10 +13,11 @@ constexpr float kPayReach = 4.2f;
 constexpr Vec2 kPunchSpot{540, 700};
 
 constexpr double kAvoidance = 90;     ///< Seconds that a place where the player got stuck is left alone.
-constexpr double kRevisit = 150;      ///< Seconds between two visits to one trader, warehouse or bench.
+constexpr double kRevisit = 300;      ///< Seconds between two visits to one trader, warehouse or bench.
 constexpr double kBossRetry = 120;    ///< Seconds before a boss is challenged again after a lost fight.
-constexpr uint64_t kLootToSell = 12;  ///< Carried loot that is worth the walk to a trader.
-constexpr uint64_t kStockToCollect = 15;
+constexpr uint64_t kLootToSell = 25;  ///< Carried loot that is worth the walk to a trader.
+constexpr uint64_t kStockToCollect = 40;
+constexpr uint64_t kTravelMoney = 1000;
 
 const std::string_view kMilestones[] = {"firstSale", "firstTile", "firstWorker", "city0",
                                         "city1",     "city2",     "city3",       "allTiles"};
@@ -215,7 +216,8 @@ bool Bot::FlyOn()
     const bool here = m_worldDone[size_t(world)];
     const bool there = m_worldDone[size_t(1 - world)];
     const bool claimed = m_sight.IsClaimed(2 * world) && m_sight.IsClaimed(2 * world + 1);
-    if (!here || there || !claimed)
+    // Some cash goes along, for the first tiles over there.
+    if (!here || there || !claimed || m_sight.Cash() < kTravelMoney)
         return false;
     const Vec3 boarding = Sight::PositionOf(*helicopters.front(), "boarding");
     Ride(true);
