@@ -40,8 +40,10 @@ bool IsOn(const Json& place, Int2 tile) { return Sight::TileOf(place) == tile; }
 
 Bot::Bot(Driver& driver) : m_driver(driver), m_phone(driver.GetPhone()) {}
 
-Json Bot::Play(double seconds)
+Json Bot::Play(double seconds, std::string_view milestone)
 {
+    if (!milestone.empty() && !std::ranges::count(kMilestones, milestone))
+        throw CommandError("there is no milestone {}", milestone);
     static constexpr Goal kGoals[] = {&Bot::Escape,          &Bot::FightBoss,     &Bot::FlyOn,
                                       &Bot::FollowObjective, &Bot::Sell,          &Bot::PayForTile,
                                       &Bot::CollectStock,    &Bot::VisitUpgrades, &Bot::Rob};
@@ -49,7 +51,7 @@ Json Bot::Play(double seconds)
     m_start = m_phone.GetClock().SteadySeconds();
     Look();
     m_lastCash = m_sight.Cash();
-    while (Now() < seconds && !IsDone() && m_phone.IsRunning()) {
+    while (Now() < seconds && !IsDone() && !m_milestones.contains(milestone) && m_phone.IsRunning()) {
         const double turn = Now();
         Look();
         if (!AnswerScreen()) {

@@ -17,8 +17,8 @@ class Bot {
 public:
     explicit Bot(Driver& driver);
 
-    /// Plays for that many seconds of the game's clock, or until everything is done.
-    Json Play(double seconds);
+    /// Plays for that many seconds of the game's clock, or until everything is done, or until that milestone.
+    Json Play(double seconds, std::string_view milestone = {});
 
 private:
     using Goal = bool (Bot::*)();

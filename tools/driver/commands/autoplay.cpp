@@ -7,11 +7,12 @@ namespace {
 Json RunAutoplay(Driver& driver, Arguments& arguments)
 {
     const double seconds = arguments.Seconds();
+    const std::string until = arguments.IsEmpty() ? "" : arguments.Word();
     Autoplay::Bot bot(driver);
-    return bot.Play(seconds);
+    return bot.Play(seconds, until);
 }
 
-const Command kAutoplay("autoplay SECONDS", RunAutoplay);
+const Command kAutoplay("autoplay SECONDS [MILESTONE]", RunAutoplay);
 
 }  // namespace
 }  // namespace Quillo::Drive
