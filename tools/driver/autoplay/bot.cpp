@@ -15,7 +15,7 @@ constexpr Vec2 kPunchSpot{540, 700};
 constexpr double kAvoidance = 90;     ///< Seconds that a place where the player got stuck is left alone.
 constexpr double kRevisit = 300;      ///< Seconds between two visits to one trader, warehouse or bench.
 constexpr double kBossRetry = 120;    ///< Seconds before a boss is challenged again after a lost fight.
-constexpr uint64_t kLootToSell = 25;  ///< Carried loot that is worth the walk to a trader.
+constexpr uint64_t kLootToSell = 10;  ///< Carried loot that is worth the walk to a trader, in a small city.
 constexpr uint64_t kStockToCollect = 40;
 constexpr uint64_t kTravelMoney = 1000;
 
@@ -287,7 +287,9 @@ bool Bot::Sell()
     const Json* objective = m_sight.Objective();
     const bool asked = objective && (*objective)["type"] == "Sell";
     const uint64_t loot = Loot();
-    if (loot == 0 || (loot < kLootToSell && !asked && m_sight.Cash() > 0))
+    // The bigger the city, the further the walk, and the bigger the load that is worth it.
+    const uint64_t worthIt = kLootToSell + m_sight.world["tiles"].size() / 4;
+    if (loot == 0 || (loot < worthIt && !asked && m_sight.Cash() > 0))
         return false;
     const Json* trader = NearestTrader();
     if (!trader)
@@ -302,8 +304,10 @@ bool Bot::Sell()
 
 bool Bot::PayForTile()
 {
-    const Json* pad = CheapestPad();
     const Json* objective = m_sight.Objective();
+    const Json* pad = objective ? PadTowards(Sight::TileOf(*objective)) : nullptr;
+    if (!pad)
+        pad = CheapestPad();
     if (objective && (*objective)["type"] == "UnlockTile") {
         for (const Json* wanted : m_sight.PlacesOf("pad")) {
             if (Sight::TileOf(*wanted) == Sight::TileOf(*objective) && (*wanted)["type"] == "Pay")
@@ -597,6 +601,22 @@ const Json* Bot::CheapestPad() const
             cheapest = pad;
     }
     return cheapest;
+}
+
+/// The pad that the cash covers nearest to a tile that is not open yet, as a player opens the way an arrow shows.
+const Json* Bot::PadTowards(Int2 goal) const
+{
+    if (m_sight.IsOpen(goal))
+        return nullptr;
+    const Json* nearest = nullptr;
+    const auto distance = [goal](const Json* pad) { return Length(Vec2(Sight::TileOf(*pad) - goal)); };
+    for (const Json* pad : m_sight.PlacesOf("pad")) {
+        if ((*pad)["type"] != "Pay" || (*pad)["amount"].get<uint64_t>() > m_sight.Cash() || !PaySpot(*pad))
+            continue;
+        if (!nearest || distance(pad) < distance(nearest))
+            nearest = pad;
+    }
+    return nearest;
 }
 
 uint64_t Bot::Loot() const

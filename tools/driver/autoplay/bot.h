@@ -65,6 +65,7 @@ private:
     /// The place to stand on to pay for that pad's tile from an open neighbour, the nearest to the player.
     std::optional<Vec3> PaySpot(const Json& pad) const;
     const Json* CheapestPad() const;
+    const Json* PadTowards(Int2 goal) const;
     bool CanSell() const;
     const Json* NearestTrader() const;
     uint64_t Loot() const;
