@@ -288,7 +288,7 @@ bool Bot::Sell()
     const bool asked = objective && (*objective)["type"] == "Sell";
     const uint64_t loot = Loot();
     // The bigger the city, the further the walk, and the bigger the load that is worth it.
-    const uint64_t worthIt = kLootToSell + m_sight.world["tiles"].size() / 4;
+    const uint64_t worthIt = kLootToSell + m_sight.world["tiles"].size() / 8;
     if (loot == 0 || (loot < worthIt && !asked && m_sight.Cash() > 0))
         return false;
     const Json* trader = NearestTrader();
