@@ -298,7 +298,7 @@ bool Bot::Sell()
     if (!WalkTo(Sight::PositionOf(*trader)))
         return true;
     StandUntil(
-        8, [&] { return std::ranges::all_of(buys, [&](const std::string& loot) { return m_sight.Held(loot) == 0; }); });
+        8, [&] { return std::ranges::all_of(buys, [&](const std::string& kind) { return m_sight.Held(kind) == 0; }); });
     return true;
 }
 
