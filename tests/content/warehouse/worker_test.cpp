@@ -185,6 +185,10 @@ TEST_F(WorkerTest, TheTaskChecksReadAStationsStateItsRobberAndItsTile)
         {"no station is robbed", [&] { return Make<CheckIsDoingTask>(none, robber); }, FAILURE},
         {"no station appeared", [&] { return Make<CheckTaskAppeared>(none); }, FAILURE},
     });
+    TileAt(1, 0).Unlock(false);
+    check({{"on a tile still growing", [&] { return Make<CheckTaskAppeared>(locked); }, FAILURE}});
+    RunFor(1);
+    check({{"on a tile grown", [&] { return Make<CheckTaskAppeared>(locked); }, SUCCESS}});
 
     station.SetActiveCharacter(&worker);
     station.SetTaskStatus(TaskState::Doing);

@@ -2,16 +2,20 @@
 #include "driver/core/places.h"
 #include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/activities/fights/boss/boss_fight_manager.h"
+#include "game/activities/interactions/buy_all_interact_behaviour.h"
 #include "game/activities/interactions/city_boss_interact_behavior.h"
+#include "game/activities/interactions/collect_all_interact_behaviour.h"
 #include "game/activities/interactions/collectible_interact_behavior.h"
 #include "game/activities/interactions/collection_interact_behaviour.h"
 #include "game/activities/interactions/roll_me_interaction.h"
 #include "game/activities/interactions/world_interact_behaviour.h"
+#include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/ad_event.h"
 #include "game/activities/offers/world_ad_behaviour.h"
 #include "game/activities/quests/quest_interact_behavior.h"
 #include "game/activities/quests/quest_manager.h"
 #include "game/activities/quests/quest_props.h"
+#include "game/activities/tutorial/tutorial_manager.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/cops/cop_tree.h"
@@ -31,6 +35,7 @@
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/trade/trade_behaviour.h"
+#include "game/world/upgrades/tool_upgrade_behaviour.h"
 #include "game/world/warehouse/warehouse_behaviour.h"
 
 namespace Quillo::Drive {
@@ -48,12 +53,16 @@ Json DescribeStation(TaskBehaviour& station)
     return {{"currency", std::string(NameOf(station.currencyTypeRewarded))},
             {"state", At(kStates, int(station.TaskStatus()))},
             {"robbery", station.GetObject().Name()},
+            {"forWorkers", station.taskOnlyForAI},
             {"stand", Places::Whereabouts(*station.aiTransformTarget())["position"]}};
 }
 
 Json DescribeTrader(TradeBehaviour& trader)
 {
-    return {{"trading", trader.TradeStatus() == TradeBehaviour::TradeState::Trading}};
+    Json buys = Json::array();
+    for (const Trade& trade : trader.m_tradeList)
+        buys.push_back(NameOf(trade.baseCurrencyType));
+    return {{"trading", trader.TradeStatus() == TradeBehaviour::TradeState::Trading}, {"buys", buys}};
 }
 
 Json DescribeWarehouse(WarehouseBehaviour& warehouse)
@@ -155,6 +164,24 @@ Json DescribeHiddenCollectible(CollectibleInteractBehavior& point)
 
 Json DescribeStore(CollectionInteractBehaviour& store) { return {{"zone", ZoneOf(store.m_interactPlayerTrigger)}}; }
 
+Json DescribeBench(ToolUpgradeBehaviour& bench)
+{
+    Json tools = Json::array();
+    for (const ToolType tool : bench.m_toolList)
+        tools.push_back(NameOf(tool));
+    return {{"tools", tools}};
+}
+
+/// A buyer or a collector, with where the player stands to deal.
+template <class Dealer>
+Json DescribeDealer(Dealer& dealer)
+{
+    return {{"zone", ZoneOf(dealer.m_interactPlayerTrigger)}};
+}
+
+const PlaceKind<ToolUpgradeBehaviour> kBenches("bench", DescribeBench);
+const PlaceKind<BuyAllInteractBehaviour> kBuyers("buyer", DescribeDealer<BuyAllInteractBehaviour>);
+const PlaceKind<CollectAllInteractBehaviour> kCollectors("collector", DescribeDealer<CollectAllInteractBehaviour>);
 const PlaceKind<CityBossInteractBehavior> kBosses("boss", DescribeBoss);
 const PlaceKind<WorldInteractBehaviour> kHelicopters("helicopter", DescribeHelicopter);
 const PlaceKind<CollectibleInteractBehavior> kHiddenCollectibles("collectible", DescribeHiddenCollectible);
@@ -212,6 +239,52 @@ Json OpenTiles(const Tilemap& tilemap)
     return open;
 }
 
+/// What the objective's card and arrow tell: the goal and where it is.
+Json ObjectiveShown()
+{
+    const ObjectiveManager* manager = FindInScene<ObjectiveManager>();
+    const ObjectiveInfo* objective = manager ? manager->ActiveObjective() : nullptr;
+    if (!objective)
+        return {};
+    Json shown{{"type", NameOf(objective->objectiveType)},
+               {"tile", {objective->tilePosition.x, objective->tilePosition.y}},
+               {"reached", manager->IsObjectiveValid()}};
+    using Type = ObjectiveInfo::Type;
+    switch (objective->objectiveType) {
+    case Type::CollectCurrency:
+        shown["currency"] = NameOf(objective->currencyTypeToCollect);
+        shown["amount"] = objective->currencyAmountToCollect;
+        break;
+    case Type::CollectWarehouse:
+        shown["currency"] = NameOf(objective->warehouseCurrencyTypeToCollect);
+        shown["amount"] = objective->warehouseCurrencyAmountToCollect;
+        break;
+    case Type::UpgradeTrade: shown["currency"] = NameOf(objective->tradeTypeToUpgrade); break;
+    case Type::UpgradeWarehouse: shown["currency"] = NameOf(objective->warehouseCurrencyTypeToUpgrade); break;
+    case Type::UpgradeTool: shown["tool"] = NameOf(objective->toolTypeToUpgrade); break;
+    case Type::Interact: shown["bike"] = objective->isBike; break;
+    case Type::HitPeople:
+        shown["people"] = NameOf(objective->peopleType);
+        shown["amount"] = objective->peopleAmountToHit;
+        break;
+    case Type::ClaimCity: shown["city"] = objective->gangIndex; break;
+    default: break;
+    }
+    return shown;
+}
+
+/// The tutorial's chapter, as its guide and arrow tell it.
+Json ChapterShown()
+{
+    const TutorialManager* manager = FindInScene<TutorialManager>();
+    const TutorialChapter* chapter = manager ? manager->CurrentChapter() : nullptr;
+    if (!chapter)
+        return {};
+    return {{"type", NameOf(chapter->type)},
+            {"tile", {chapter->tileCoords.x, chapter->tileCoords.y}},
+            {"tool", NameOf(chapter->toolTypeToUnlock)}};
+}
+
 Json World(Driver& driver, Arguments&)
 {
     driver.GetPhone().Host();
@@ -231,6 +304,10 @@ Json World(Driver& driver, Arguments&)
         answer["index"] = GameManager::Instance()->CurrentLevelIndex();
         answer["tiles"] = OpenTiles(*tilemap);
     }
+    if (Json objective = ObjectiveShown(); !objective.is_null())
+        answer["objective"] = std::move(objective);
+    if (Json chapter = ChapterShown(); !chapter.is_null())
+        answer["chapter"] = std::move(chapter);
     return answer;
 }
 

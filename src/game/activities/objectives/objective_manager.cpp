@@ -207,6 +207,14 @@ void ObjectiveManager::HandleToolUpgradeObjective(Int2 tile, ToolType tool)
           m_objectiveInfo && tile == m_objectiveInfo->tilePosition && tool == m_objectiveInfo->toolTypeToUpgrade, 1);
 }
 
+bool ObjectiveManager::AsksForInteractionAt(Int2 tile)
+{
+    const ObjectiveManager* manager = FindInScene<ObjectiveManager>();
+    const ObjectiveInfo* objective = manager ? manager->m_objectiveInfo : nullptr;
+    return objective && !manager->m_objectiveValid && objective->objectiveType == Type::Interact &&
+           !objective->isBike && objective->tilePosition == tile;
+}
+
 void ObjectiveManager::HandleInteractObjective(Int2 tile)
 {
     Count(Type::Interact, m_objectiveInfo && !m_objectiveInfo->isBike && tile == m_objectiveInfo->tilePosition, 1,

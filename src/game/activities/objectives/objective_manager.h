@@ -32,6 +32,9 @@ public:
     /// Null once the chain is over.
     const ObjectiveInfo* ActiveObjective() const { return m_objectiveInfo; }
     bool IsObjectiveValid() const { return m_objectiveValid; }
+    /// Whether the active objective, still to be reached, is the interaction on that tile. The chain's own use of an
+    /// interaction needs no video, even once its free first use is spent.
+    static bool AsksForInteractionAt(Int2 tile);
 
 private:
     void OnCreate() override;

@@ -35,9 +35,11 @@ NodeState TaskMoveToDestination::HeadFor(NavAgent& agent, Vec3 target) const
     const NavPath path = NavMesh::FindPath(agent.GetTransform().Position(), target);
     if (!path)
         return FAILURE;
-    // A partial way is only taken where it ends at the place that the agent is heading for already.
+    // A partial way is only taken where it ends near enough to the target, as a place to stand just beside the ground
+    // does, or at the place that the agent is heading for already.
     if (path.status == PathStatus::Partial &&
-        (path.corners.empty() || Distance(path.corners.back(), agent.Destination()) > m_stoppingDistance))
+        (path.corners.empty() || (Distance(path.corners.back(), target) > m_stoppingDistance &&
+                                  Distance(path.corners.back(), agent.Destination()) > m_stoppingDistance)))
         return FAILURE;
     return agent.SetPath(path) ? RUNNING : FAILURE;
 }

@@ -19,7 +19,8 @@ NodeState CheckIsDoingTask::Run()
 NodeState CheckTaskAppeared::Run()
 {
     const Tile* tile = m_task ? m_task->linkedTile.Get() : nullptr;
-    return tile && tile->IsUnlocked() && m_task->GetObject().IsActiveSelf() ? SUCCESS : FAILURE;
+    // An unlocked tile that is still growing has no ground to walk to yet.
+    return tile && tile->Appeared() && m_task->GetObject().IsActiveSelf() ? SUCCESS : FAILURE;
 }
 
 NodeState CheckTaskIsDone::Run()

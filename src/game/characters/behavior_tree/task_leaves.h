@@ -23,7 +23,8 @@ private:
     Handle<Character> m_character;
 };
 
-/// Succeeds while the station is switched on itself, whatever its parents, and its tile has been unlocked.
+/// Succeeds while the station is switched on itself, whatever its parents, and its tile has appeared: unlocked and
+/// grown.
 class CheckTaskAppeared final : public Node {
 public:
     explicit CheckTaskAppeared(Handle<TaskBehaviour> task) : m_task(task) {}

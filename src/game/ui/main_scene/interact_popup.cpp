@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "game/activities/interactions/interact_behaviour.h"
 #include "game/activities/interactions/interact_ui.h"
+#include "game/activities/objectives/objective_manager.h"
 #include "game/activities/offers/free_rewarded_use.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/analytics_manager.h"
@@ -17,6 +18,16 @@
 #include <utility>
 
 namespace Quillo::Scene::MainScene::UI {
+namespace {
+
+/// Where the zone's interaction happens, for whoever counts it.
+Int2 PlayerTile()
+{
+    const Handle<PlayerCharacter> player = GameManager::Player();
+    return TilemapUtilities::WorldPosToTilePos(player ? player->GetTransform().Position() : Vec3());
+}
+
+}  // namespace
 
 using Quillo::UI::PushButton;
 
@@ -97,8 +108,9 @@ void InteractPopup::SetIsRewardedVideoInteractPopup(bool isRewarded)
 {
     m_isRewardedVideoInteractPopup = isRewarded;
     const IInteractEvent& event = *m_interactEvent;
-    m_isFreeRVInteractPopup =
-        isRewarded && event.UseFreeRVSystem() && FreeRewardedUse::IsAvailable(event.GetInteractBtnEventName());
+    m_isFreeRVInteractPopup = isRewarded && event.UseFreeRVSystem() &&
+                              (FreeRewardedUse::IsAvailable(event.GetInteractBtnEventName()) ||
+                               ObjectiveManager::AsksForInteractionAt(PlayerTile()));
     const bool defaultButtons = event.UseInteractDefaultBtn();
     m_rewardedBtn->GetObject().SetActive(defaultButtons && isRewarded && !m_isFreeRVInteractPopup);
     m_fakeRvBtn->GetObject().SetActive(defaultButtons && m_isFreeRVInteractPopup);
@@ -116,10 +128,8 @@ void InteractPopup::Interact()
 {
     // The event is held here for the effect's length: it may close this popup or destroy its zone.
     const std::shared_ptr<IInteractEvent> event = m_interactEvent;
-    if (onInteract.Count() != 0) {
-        const Handle<PlayerCharacter> player = GameManager::Player();
-        onInteract.Raise(TilemapUtilities::WorldPosToTilePos(player ? player->GetTransform().Position() : Vec3()));
-    }
+    if (onInteract.Count() != 0)
+        onInteract.Raise(PlayerTile());
     event->InteractBehaviour();
     if (event->CloseOnInteract()) {
         Close(0, false);

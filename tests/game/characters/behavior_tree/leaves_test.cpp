@@ -115,6 +115,21 @@ TEST_F(LeavesTest, AWalkEndsAtItsDestinationAndFailsWhereNoWayLeads)
     EXPECT_EQ(walk->Evaluate(), FAILURE);
     EXPECT_EQ(m_agent->Destination(), heading);
 
+    // A walker who only needs to come near takes the part of the way that ends near enough, as a cop does who
+    // patrols a station whose place to stand is walled in: here a patch of ground a step beyond the edge.
+    Object& patch = Box("Patch", {-6.5f, 0, -3}, {2, 1, 2});
+    patch.Get<Collider>().m_center.y = -0.5f;
+    patch.Add<NavGround>(Vec2(2));
+    NavMesh::RebuildNow();
+    root->SetData(kDestinationPoint, Destination(Vec3{-6.5f, 0, -3}));
+    EXPECT_EQ(walk->Evaluate(), FAILURE);
+    const NodePtr approach = Make<TaskMoveToDestination>(walker, 3.0f);
+    root->Attach(approach);
+    EXPECT_EQ(approach->Evaluate(), RUNNING);
+    RunFor(3);
+    EXPECT_EQ(approach->Evaluate(), SUCCESS);
+    EXPECT_LT(Distance(m_agent->GetTransform().Position(), Vec3{-6.5f, 0, -3}), 6);
+
     Object& gone = Object::Create("Gone");
     root->SetData(kDestinationPoint, Destination(Handle<const Transform>(gone)));
     gone.Destroy();
