@@ -43,8 +43,10 @@ void CarEngine::OnPhysicsStep()
     Steer();
 }
 
-void CarEngine::OnUpdate()
+void CarEngine::OnLateUpdate()
 {
+    // After the frame's updates, where an interpolated body stands where it is drawn: the tyres must be drawn there
+    // too.
     PlaceWheels();
     LayTrails();
 }
