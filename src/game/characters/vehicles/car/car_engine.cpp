@@ -45,8 +45,7 @@ void CarEngine::OnPhysicsStep()
 
 void CarEngine::OnLateUpdate()
 {
-    // After the frame's updates, where an interpolated body stands where it is drawn: the tyres must be drawn there
-    // too.
+    // Late in the frame, an interpolated body stands where it is drawn, and its tyres must be drawn on it.
     PlaceWheels();
     LayTrails();
 }
