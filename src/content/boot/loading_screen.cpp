@@ -19,6 +19,16 @@ constexpr Color kNight = Color::Hex(0x2E2A7A);
 constexpr Color kDusk = Color::Hex(0x5B45C0);
 constexpr Color kSunset = Color::Hex(0xFF8F6B);
 
+/// From 0 up to 1 and down again once a period, for longer than any load takes.
+Curve Gleams(float period)
+{
+    constexpr float kLongestLoad = 60;  ///< Seconds.
+    std::vector<Curve::Key> keys;
+    for (float start = 0; start <= kLongestLoad; start += period)
+        keys.insert(keys.end(), {{start, 0}, {start + period / 2, 1}});
+    return Curve(std::move(keys));
+}
+
 void BuildConsentQuestion(Object& root, const std::string& privacyAddress)
 {
     Ui::Place(root, Ui::Filling());
@@ -143,6 +153,11 @@ void AddCautionTape(Object& screen)
     scroll._img = tape;
     scroll.scroolSpeedX = 0.6f;
     scroll.scroolSpeedY = 0;
+    // The tape flashes like a warning light as it runs.
+    auto& flash = tape.GetObject().Add<AutoAnimateRawImgColor>();
+    flash.img = tape;
+    flash.colors = {kWhite, Color::Hex(0xFFD8A8)};
+    flash.curve = Gleams(0.8f);
 }
 
 /// A getaway car that dashes across above the progress bar, again and again.
@@ -187,11 +202,7 @@ void AddLoadingScreen(Object& parent, const std::string& privacyAddress)
     auto& shine = screen.Add<AutoAnimateColor>();
     shine.img = badgeFace;
     shine.colors = {Palette::kGold, Color::Hex(0xFFE27A)};
-    // A gleam a second, for longer than any load takes.
-    std::vector<Curve::Key> gleams;
-    for (int second = 0; second <= 60; ++second)
-        gleams.insert(gleams.end(), {{float(second), 0}, {second + 0.5f, 1}});
-    shine.curve = Curve(std::move(gleams));
+    shine.curve = Gleams(1);
     shine.speed = 1;
     loading.m_logoImage = Ui::AddIcon(screen, {}, Ui::Centered(Vec2(500), {0, 500}));
     loading.m_androidLogo = Icons::Get("logo");

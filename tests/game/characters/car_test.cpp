@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/effects/ribbon.h"
+#include "engine/scene/time.h"
 #include "game/characters/vehicles/car/car_controller.h"
 #include "game/characters/vehicles/car/car_engine.h"
 #include "support/runtime_test.h"
@@ -118,6 +119,22 @@ TEST_F(CarTest, FollowingBackwardsItReversesAndMayTurnTheOtherWay)
     EXPECT_TRUE(IsNear(m_controller->TargetOffset(), behindRight)) << "not blended";
     EXPECT_LT(m_engine->VerticalInput(), 0);
     EXPECT_NEAR(m_engine->HorizontalInput(), -0.125f, 1e-6f) << "reversing, the wheel turns the other way";
+}
+
+TEST_F(CarTest, TheTyresAreDrawnOnTheirWheelsWhileTheBodyIsDrawnBetweenItsSteps)
+{
+    // Steps far apart, so that most frames fall between two of them.
+    Time::SetFixedStep(0.05f);
+    m_body->m_isInterpolated = true;
+    // A tyre of its own, as in the rig, that does not ride along with the body.
+    m_engine->m_flWheelTransform = Object::Create("Tyre", nullptr);
+    m_body->SetVelocity({0, 0, 6});
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        EXPECT_TRUE(IsNear(m_engine->m_flWheelTransform->Position(), m_engine->m_flWheelCollider->HubPosition(), 1e-4f))
+            << frame;
+    }
+    EXPECT_GT(m_body->GetTransform().Position().z, 0.05f) << "the car moved";
 }
 
 }  // namespace

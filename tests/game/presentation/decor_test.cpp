@@ -152,6 +152,29 @@ TEST_F(Decor, AWantedPosterPumpsItsFirstBlendShapeAndAPlainMeshIsLeftAlone)
     EXPECT_TRUE(plain.GetObject().Get<MeshRenderer>().m_blendWeights.empty());
 }
 
+TEST_F(Decor, ADecorationTakenOffItsObjectLeavesItStill)
+{
+    std::vector<Component*> decorations = {
+        &Spawn<BoatAnim>(),
+        &Spawn<SpeakerAnim>(),
+        &Spawn<UpAndDownAnim>(),
+        &Spawn<RotateAnim>([](RotateAnim& made) { made.m_rotateTFM = made.GetTransform(); }),
+        &Spawn<GarageAnim>([](GarageAnim& made) { made.m_wrenchTFM = made.GetTransform(); }),
+        &Spawn<JewelryAnim>([](JewelryAnim& made) { made.m_jewelTFM = made.GetTransform(); }),
+    };
+    RunFor(0.3);
+    std::vector<Transform*> transforms;
+    for (Component* decoration : decorations)
+        transforms.push_back(&decoration->GetTransform());
+    for (size_t index = 0; index < decorations.size(); ++index) {
+        EXPECT_TRUE(Tweens::IsTweening(transforms[index])) << index;
+        decorations[index]->Remove();
+    }
+    Frames(2);
+    for (size_t index = 0; index < transforms.size(); ++index)
+        EXPECT_FALSE(Tweens::IsTweening(transforms[index])) << index;
+}
+
 TEST_F(Decor, AnEventRelayIgnoresAnIndexOutOfRange)
 {
     int calls = 0;

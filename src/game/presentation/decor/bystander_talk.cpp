@@ -16,8 +16,10 @@ void TalkingBystander::OnCreate()
 {
     if (!m_speechBubble)
         m_speechBubble = SpeechBubblePool::Take();
-    if (m_speechBubble)
+    if (m_speechBubble) {
         m_speechBubble->Init(&GetTransform());
+        m_speechBubble->Hide(true);
+    }
     if (m_playerTrigger) {
         m_playerTrigger->onTriggerEnter.Add(this, &TalkingBystander::OnPlayerNear);
         m_playerTrigger->onTriggerExit.Add(this, &TalkingBystander::OnPlayerFar);

@@ -48,9 +48,9 @@ void GarageAnim::OnStart()
 {
     if (!m_wrenchTFM)
         return;
-    Tweens::LocalRotate(m_wrenchTFM.Get(), Vec3(0), kWrenchTime)
-        .SetEase(Ease::OutBounce)
-        .SetLoops(kForever, Loop::Yoyo);
+    m_tween = Tweens::LocalRotate(m_wrenchTFM.Get(), Vec3(0), kWrenchTime)
+                  .SetEase(Ease::OutBounce)
+                  .SetLoops(kForever, Loop::Yoyo);
 }
 
 void JewelryAnim::OnStart()
@@ -58,8 +58,9 @@ void JewelryAnim::OnStart()
     if (!m_jewelTFM)
         return;
     m_jewerEuler = m_jewelTFM->LocalEuler();
-    Tweens::LocalRotate(m_jewelTFM.Get(), {m_jewerEuler.x, m_jewerEuler.y, 360}, kJewelTurnTime, Turn::Additive)
-        .SetLoops(kForever);
+    m_tween =
+        Tweens::LocalRotate(m_jewelTFM.Get(), {m_jewerEuler.x, m_jewerEuler.y, 360}, kJewelTurnTime, Turn::Additive)
+            .SetLoops(kForever);
 }
 
 Vec3 RotateAnim::TurnOf(Vec3 startEuler, bool x, bool y, bool z)
@@ -73,15 +74,17 @@ void RotateAnim::OnStart()
     if (!m_rotateTFM || m_rotationTime <= 0)
         return;
     m_rotateEuler = m_rotateTFM->LocalEuler();
-    Tweens::LocalRotate(m_rotateTFM.Get(), TurnOf(m_rotateEuler, m_xAxis, m_yAxis, m_zAxis), m_rotationTime,
-                        Turn::Additive)
-        .SetLoops(kForever);
+    m_tween = Tweens::LocalRotate(m_rotateTFM.Get(), TurnOf(m_rotateEuler, m_xAxis, m_yAxis, m_zAxis), m_rotationTime,
+                                  Turn::Additive)
+                  .SetLoops(kForever);
 }
 
 void SpeakerAnim::OnStart()
 {
     m_speakerScale = GetTransform().LocalScale();
-    Tweens::Scale(&GetTransform(), kSpeakerSwell, kSpeakerTime).SetEase(Ease::OutBounce).SetLoops(kForever, Loop::Yoyo);
+    m_tween = Tweens::Scale(&GetTransform(), kSpeakerSwell, kSpeakerTime)
+                  .SetEase(Ease::OutBounce)
+                  .SetLoops(kForever, Loop::Yoyo);
 }
 
 void TurningLight::OnStart()

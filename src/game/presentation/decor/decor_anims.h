@@ -15,6 +15,7 @@ class MeshRenderer;
 class BoatAnim final : public Component {
 private:
     void OnStart() override;
+    void OnDestroy() override { m_moveTween.Kill(); }
 
     Vec3 m_basePos;
     Tween m_moveTween;
@@ -27,6 +28,9 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override { m_tween.Kill(); }
+
+    Tween m_tween;
 };
 
 /// Turns a full round about its own z every two seconds, and by its starting x and y on top of that.
@@ -36,8 +40,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override { m_tween.Kill(); }
 
     Vec3 m_jewerEuler;
+    Tween m_tween;
 };
 
 /// Turns a full round about each chosen axis of its own every `m_rotationTime` seconds; the other axes turn by their
@@ -55,16 +61,20 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override { m_tween.Kill(); }
 
     Vec3 m_rotateEuler;
+    Tween m_tween;
 };
 
 /// Throbs to 1.8 times its size and back, as a speaker does with the bass.
 class SpeakerAnim final : public Component {
 private:
     void OnStart() override;
+    void OnDestroy() override { m_tween.Kill(); }
 
     Vec3 m_speakerScale;
+    Tween m_tween;
 };
 
 /// Sweeps a lamp from angle to angle, resting at each, for ever.
@@ -103,6 +113,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override { tweenAnim.Kill(); }
 
     Tween tweenAnim;
 };

@@ -11,12 +11,22 @@ void GroupTriggers::OnGroupTriggerEnter(GroupTrigger& volume, Collider& /*other*
 {
     if (m_groupTriggers.empty())
         onTriggerEnter.Raise();
-    m_groupTriggers.insert(&volume);
+    if (!Contains(m_groupTriggers, Handle<GroupTrigger>(&volume)))
+        m_groupTriggers.push_back(&volume);
 }
 
 void GroupTriggers::OnGroupTriggerExit(GroupTrigger& volume, Collider& /*other*/)
 {
-    if (m_groupTriggers.erase(&volume) && m_groupTriggers.empty())
+    if (RemoveFirst(m_groupTriggers, Handle<GroupTrigger>(&volume)) && m_groupTriggers.empty())
+        onTriggerExit.Raise();
+}
+
+void GroupTriggers::OnUpdate()
+{
+    // No volume that is gone tells of those who were in it.
+    const size_t removed =
+        std::erase_if(m_groupTriggers, [](const Handle<GroupTrigger>& volume) { return !volume || !volume->IsLive(); });
+    if (removed && m_groupTriggers.empty())
         onTriggerExit.Raise();
 }
 

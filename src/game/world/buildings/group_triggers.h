@@ -4,7 +4,6 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
-#include <set>
 #include <vector>
 
 namespace Quillo {
@@ -12,7 +11,8 @@ namespace Quillo {
 class Character;
 class GroupTrigger;
 
-/// Several trigger volumes below its object that act as one: it is occupied while any of them is.
+/// Several trigger volumes below its object that act as one: it is occupied while any of them is. A volume that is
+/// destroyed or put away while occupied has been left.
 class GroupTriggers : public Component {
 public:
     Event<> onTriggerEnter;  ///< The group became occupied.
@@ -23,8 +23,10 @@ public:
     virtual void OnGroupTriggerExit(GroupTrigger& volume, Collider& other);
 
 protected:
-    /// The member volumes now occupied.
-    std::set<const GroupTrigger*> m_groupTriggers;
+    void OnUpdate() override;
+
+    /// The member volumes now occupied, each once.
+    std::vector<Handle<GroupTrigger>> m_groupTriggers;
 };
 
 /// One of the volumes of the group among its parents. Its collider is a trigger.

@@ -43,8 +43,9 @@ void CarEngine::OnPhysicsStep()
     Steer();
 }
 
-void CarEngine::OnUpdate()
+void CarEngine::OnLateUpdate()
 {
+    // Late in the frame, an interpolated body stands where it is drawn, and its tyres must be drawn on it.
     PlaceWheels();
     LayTrails();
 }

@@ -45,7 +45,7 @@ private:
 
     void OnCreate() override;
     void OnPhysicsStep() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void ReadInputs();
     void Drive();
     void Steer();
