@@ -24,13 +24,15 @@ void Read(std::string_view bytes)
 
     SettingsStore store(files);
     Require(std::isfinite(store.GetDouble(kProbe)), "a value is finite");
+    // Two values, so that one of them is a change that writes the file, whatever it held.
     store.SetDouble(kProbe, 1);
+    store.SetDouble(kProbe, 2);
     const std::string written = Written(files);
 
     // Every value that was kept is written so that the next launch reads the same.
     SettingsStore again(files);
+    again.SetDouble(kProbe, 3);
     again.SetDouble(kProbe, 2);
-    again.SetDouble(kProbe, 1);
     Require(Written(files) == written, "the settings read back as they were written");
 }
 
