@@ -5,6 +5,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(QUILLO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUILLO_FUZZ "Build the fuzz targets of the file readers, which need clang and the sanitizers" OFF)
+if(QUILLO_FUZZ AND NOT (QUILLO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    message(FATAL_ERROR "The fuzz targets are built with clang and QUILLO_SANITIZE.")
+endif()
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
