@@ -52,8 +52,22 @@ Json Tap(Driver& driver, Arguments& arguments)
     return {};
 }
 
+/// As a player answers a question that may not have come up: taps the control if one with that name or label shows.
+Json TapIfShown(Driver& driver, Arguments& arguments)
+{
+    driver.GetPhone().Host();
+    const std::string name = arguments.Phrase();
+    const bool shown = std::ranges::any_of(Canvases::VisibleControls(), [&](const VisibleControl& button) {
+        return button.name == name || button.label == name;
+    });
+    if (shown)
+        driver.GetPhone().Tap(PlaceOf(name));
+    return {{"tapped", shown}};
+}
+
 const Command kScreen("screen", ReadScreen);
 const Command kTap("tap NAME", Tap);
+const Command kTapIfShown("tap-if-shown NAME", TapIfShown);
 
 }  // namespace
 }  // namespace Quillo::Drive
