@@ -126,9 +126,9 @@ void BuildBankRob(Object& root)
     // Wide on the robbery, the cops behind him, and close on the surrender.
     AddShot(root, "Overview", {0, 7, -9}, {32, 0, 0}, 40);
     for (const auto& [name, eye, euler] : {std::tuple{"Robbery", Vec3(3.5f, 2.6f, -2.5f), Vec3(14, -45, 0)},
-                                           std::tuple{"Turn", Vec3(-3, 2.2f, 4), Vec3(10, 145, 0)},
+                                           std::tuple{"Turn", Vec3(-4.5f, 2.2f, 2.2f), Vec3(14, 107, 0)},
                                            std::tuple{"Cops", Vec3(0, 3, -6.5f), Vec3(16, 0, 0)},
-                                           std::tuple{"Surrender", Vec3(2.2f, 2.3f, -1.4f), Vec3(14, -55, 0)}})
+                                           std::tuple{"Surrender", Vec3(2.2f, 2.3f, -1.4f), Vec3(18, -42, 0)}})
         sequence.m_steps.push_back({AddShot(root, name, eye, euler, 38)});
     for (int cop = 0; cop < 3; ++cop) {
         const Vec3 place{-2.4f + 2.4f * float(cop), 0, -3.2f + 0.4f * float(cop % 2)};
