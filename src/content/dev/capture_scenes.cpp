@@ -21,6 +21,8 @@
 #include "game/presentation/capture/capture_sequences.h"
 #include "game/presentation/capture/zone_tour.h"
 
+#include <algorithm>
+
 namespace Quillo::Content {
 namespace {
 
@@ -83,6 +85,8 @@ void BuildThiefCapture(Object& root)
         const Vec3 place{0.05f + 0.1f * float(index % 2), 0.06f + 0.07f * float(index), 0.05f * float(index % 3)};
         sequence.m_billList.push_back(AddModel(root, "Bill", place, bill));
     }
+    // Taken from the top of the pile down.
+    std::ranges::reverse(sequence.m_billList);
     Object& sparks = root.AddChild("PunchSparks", {-0.2f, 1.1f, 0});
     AddParticles(sparks, Effects::Confetti()).m_playsOnEnable = true;
     sequence.m_punchPS = sparks;
