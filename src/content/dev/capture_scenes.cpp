@@ -21,6 +21,8 @@
 #include "game/presentation/capture/capture_sequences.h"
 #include "game/presentation/capture/zone_tour.h"
 
+#include <algorithm>
+
 namespace Quillo::Content {
 namespace {
 
@@ -83,6 +85,8 @@ void BuildThiefCapture(Object& root)
         const Vec3 place{0.05f + 0.1f * float(index % 2), 0.06f + 0.07f * float(index), 0.05f * float(index % 3)};
         sequence.m_billList.push_back(AddModel(root, "Bill", place, bill));
     }
+    // Taken from the top of the pile down.
+    std::ranges::reverse(sequence.m_billList);
     Object& sparks = root.AddChild("PunchSparks", {-0.2f, 1.1f, 0});
     AddParticles(sparks, Effects::Confetti()).m_playsOnEnable = true;
     sequence.m_punchPS = sparks;
@@ -126,9 +130,9 @@ void BuildBankRob(Object& root)
     // Wide on the robbery, the cops behind him, and close on the surrender.
     AddShot(root, "Overview", {0, 7, -9}, {32, 0, 0}, 40);
     for (const auto& [name, eye, euler] : {std::tuple{"Robbery", Vec3(3.5f, 2.6f, -2.5f), Vec3(14, -45, 0)},
-                                           std::tuple{"Turn", Vec3(-3, 2.2f, 4), Vec3(10, 145, 0)},
+                                           std::tuple{"Turn", Vec3(-4.5f, 2.2f, 2.2f), Vec3(14, 107, 0)},
                                            std::tuple{"Cops", Vec3(0, 3, -6.5f), Vec3(16, 0, 0)},
-                                           std::tuple{"Surrender", Vec3(2.2f, 2.3f, -1.4f), Vec3(14, -55, 0)}})
+                                           std::tuple{"Surrender", Vec3(2.2f, 2.3f, -1.4f), Vec3(18, -42, 0)}})
         sequence.m_steps.push_back({AddShot(root, name, eye, euler, 38)});
     for (int cop = 0; cop < 3; ++cop) {
         const Vec3 place{-2.4f + 2.4f * float(cop), 0, -3.2f + 0.4f * float(cop % 2)};

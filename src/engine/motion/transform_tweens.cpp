@@ -147,14 +147,25 @@ Tween Punching(Transform* target, Vec3 punch, float duration, int vibrato, float
     return Follow<C>(target, duration, path).SetEase(Ease::Linear);
 }
 
+/// A unit direction within `degrees` of `from`, drawn from the simulation's generator.
+Vec3 Deviated(Vec3 from, float degrees)
+{
+    Vec3 axis = Cross(from, Random().InUnitSphere());
+    if (LengthSquared(axis) < 1e-6f)
+        axis = Cross(from, std::abs(from.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+    return Normalized(AngleAxis(Random().Range(0.0f, std::clamp(degrees, 0.0f, 180.0f)), Normalized(axis)) * from);
+}
+
 template <class C>
-Tween Shaking(Transform* target, Vec3 strength, float duration, int vibrato)
+Tween Shaking(Transform* target, Vec3 strength, float duration, int vibrato, float randomness)
 {
     const int swings = SwingCount(vibrato, duration);
     std::vector<Vec3> offsets(swings + 1);
+    Vec3 direction = Deviated(Vec3(1, 0, 0), 180);
     for (int i = 1; i < swings; ++i) {
-        Vec3 offset = Normalized(Random().InUnitSphere()) * strength * (1 - float(i - 1) / float(swings));
-        offsets[i] = Dot(offset, offsets[i - 1]) > 0 ? -offset : offset;
+        if (i > 1)
+            direction = Deviated(-direction, randomness);
+        offsets[i] = direction * strength * (1 - float(i - 1) / float(swings));
     }
     const auto path = [=](Vec3 rest, float t) {
         const float position = Clamp01(t) * float(swings);
@@ -215,9 +226,9 @@ Tween PunchPosition(Transform* target, Vec3 punch, float duration, int vibrato, 
     return Punching<LocalPosition>(target, punch, duration, vibrato, elasticity);
 }
 
-Tween ShakePosition(Transform* target, Vec3 strength, float duration, int vibrato)
+Tween ShakePosition(Transform* target, Vec3 strength, float duration, int vibrato, float randomness)
 {
-    return Shaking<LocalPosition>(target, strength, duration, vibrato);
+    return Shaking<LocalPosition>(target, strength, duration, vibrato, randomness);
 }
 
 Tween PunchRotation(Transform* target, Vec3 punch, float duration, int vibrato, float elasticity)
@@ -225,9 +236,9 @@ Tween PunchRotation(Transform* target, Vec3 punch, float duration, int vibrato, 
     return Punching<LocalEuler>(target, punch, duration, vibrato, elasticity);
 }
 
-Tween ShakeRotation(Transform* target, Vec3 strength, float duration, int vibrato)
+Tween ShakeRotation(Transform* target, Vec3 strength, float duration, int vibrato, float randomness)
 {
-    return Shaking<LocalEuler>(target, strength, duration, vibrato);
+    return Shaking<LocalEuler>(target, strength, duration, vibrato, randomness);
 }
 
 Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato, float elasticity)
@@ -235,9 +246,9 @@ Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato, flo
     return Punching<LocalScale>(target, punch, duration, vibrato, elasticity);
 }
 
-Tween ShakeScale(Transform* target, Vec3 strength, float duration, int vibrato)
+Tween ShakeScale(Transform* target, Vec3 strength, float duration, int vibrato, float randomness)
 {
-    return Shaking<LocalScale>(target, strength, duration, vibrato);
+    return Shaking<LocalScale>(target, strength, duration, vibrato, randomness);
 }
 
 }  // namespace Quillo::Tweens

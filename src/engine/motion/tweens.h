@@ -72,10 +72,12 @@ Tween PunchPosition(Transform* target, Vec3 punch, float duration, int vibrato =
 Tween PunchRotation(Transform* target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
-/// Trembles by up to `strength`, less and less, and ends on the local value it started from.
-Tween ShakePosition(Transform* target, Vec3 strength, float duration, int vibrato = 10);
-Tween ShakeRotation(Transform* target, Vec3 strength, float duration, int vibrato = 10);
-Tween ShakeScale(Transform* target, Vec3 strength, float duration, int vibrato = 10);
+/// Trembles by up to `strength`, less and less, and ends on the local value it started from. Each swing heads back
+/// the way the last one came, turned aside by up to `randomness` degrees (0..180) drawn from the simulation's
+/// generator: 0 shakes to and fro on one line.
+Tween ShakePosition(Transform* target, Vec3 strength, float duration, int vibrato = 10, float randomness = 90);
+Tween ShakeRotation(Transform* target, Vec3 strength, float duration, int vibrato = 10, float randomness = 90);
+Tween ShakeScale(Transform* target, Vec3 strength, float duration, int vibrato = 10, float randomness = 90);
 
 /// Every tween of that target, but not those inside another target's sequence.
 void Kill(const Tracked* target);

@@ -81,6 +81,27 @@ TEST_F(CaptureScenesTest, ABankRobberyEndsAtTheStepPastItsLastCamera)
     EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
 }
 
+TEST_F(CaptureScenesTest, ABankRobberyEndsAtAStepWhoseCameraIsGoneAndOutlivesItsPlayer)
+{
+    DevScene::Open("capture-bank");
+    RunFor(1);
+    BankRobCpiSequence& sequence = *FindInScene<BankRobCpiSequence>();
+    sequence.m_steps[2].vCam->GetObject().Destroy();
+    PressKey(Key('A'));
+    RunFor(7.6);
+    EXPECT_EQ(sequence.CurrentStep(), std::nullopt);
+    EXPECT_EQ(sequence.m_steps[1].vCam->Priority(), 0);
+
+    DevScene::Open("capture-bank");
+    RunFor(1);
+    BankRobCpiSequence& next = *FindInScene<BankRobCpiSequence>();
+    PressKey(Key('A'));
+    RunFor(1);
+    next.m_playerAnimator->GetObject().Destroy();
+    RunFor(8);
+    EXPECT_EQ(next.CurrentStep(), 0u) << "it stops where its player went";
+}
+
 TEST_F(CaptureScenesTest, TheThiefSceneHidesTheBillsOneByOneAndEachSpacePunches)
 {
     DevScene::Open("capture-thief");

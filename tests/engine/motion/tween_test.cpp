@@ -141,6 +141,32 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBegan)
     EXPECT_TRUE(IsNear(m_object->LocalPosition(), {}));
 }
 
+TEST_F(TweenTest, AShakeTurnsEachSwingAsideFromTheLastByAtMostItsRandomness)
+{
+    // Six swings a second, so that a swing's end falls on every tenth frame.
+    const auto swingEnds = [this](float randomness) {
+        m_object->SetLocalPosition({});
+        Tweens::ShakePosition(m_object, kOne, 1, 6, randomness);
+        std::vector<Vec3> ends;
+        for (int swing = 1; swing < 6; ++swing) {
+            Frames(10);
+            ends.push_back(Normalized(m_object->LocalPosition()));
+        }
+        RunFor(0.2);
+        return ends;
+    };
+    for (const float randomness : {0.0f, 30.0f, 120.0f}) {
+        float widest = 0;
+        const std::vector<Vec3> ends = swingEnds(randomness);
+        for (size_t i = 1; i < ends.size(); ++i)
+            widest = std::max(widest, Degrees(std::acos(std::clamp(Dot(ends[i], -ends[i - 1]), -1.0f, 1.0f))));
+        EXPECT_LE(widest, randomness + 0.5f) << randomness;
+        if (randomness > 0)
+            EXPECT_GT(widest, 1.0f) << randomness;
+        EXPECT_TRUE(IsNear(m_object->LocalPosition(), {})) << randomness;
+    }
+}
+
 TEST_F(TweenTest, AJumpArcsAndLandsAPauseHoldsItAndACurvePassesThroughItsKeys)
 {
     const Tween jump = Tweens::LocalJump(m_object, {4, 0, 0}, 2, 2, 1);

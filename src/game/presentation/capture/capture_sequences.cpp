@@ -22,22 +22,26 @@ Routine ThiefCaptureSequence::HideBillsCR()
             bill->SetActive(false);
         co_await Seconds(0.2f);
     }
-    m_thiefAnimator->SetEnabled(true);
+    if (m_thiefAnimator)
+        m_thiefAnimator->SetEnabled(true);
 }
 
 void ThiefCaptureSequence::OnUpdate()
 {
     if (!Input::WasPressed(Key::Space))
         return;
-    m_punchPS->SetActive(false);
-    m_punchAnimator->SetBool("Punch", true);
+    if (m_punchPS)
+        m_punchPS->SetActive(false);
+    if (m_punchAnimator)
+        m_punchAnimator->SetBool("Punch", true);
 }
 
 bool BankRobCpiSequence::ShowStep(size_t step)
 {
-    if (m_step && *m_step < m_steps.size())
+    if (m_step && *m_step < m_steps.size() && m_steps[*m_step].vCam)
         m_steps[*m_step].vCam->SetPriority(0);
-    if (step >= m_steps.size()) {
+    // Past the last step, or at one whose camera is gone, the sequence ends.
+    if (step >= m_steps.size() || !m_steps[step].vCam) {
         m_step.reset();
         return false;
     }
@@ -51,6 +55,8 @@ bool BankRobCpiSequence::ShowNextStep() { return m_step && ShowStep(*m_step + 1)
 void BankRobCpiSequence::SquashBank()
 {
     Transform* bank = m_bankTransform;
+    if (!bank)
+        return;
     Tweens::Sequence(bank)
         .Append(Tweens::Scale(bank, Axis::Y, 1.1f, 0.3f).SetEase(Ease::InOutSine))
         .Append(Tweens::Scale(bank, Axis::Y, 1, 0.2f).SetEase(Ease::InSine))
@@ -62,7 +68,8 @@ void BankRobCpiSequence::SquashBank()
 void BankRobCpiSequence::Crowbar()
 {
     m_playerAnimator->SetBool("Crowbar", true);
-    Tweens::ShakeRotation(m_goldChestBank, kUp * 10.0f, 0.9f, 5).SetLoops(6);
+    if (m_goldChestBank)
+        Tweens::ShakeRotation(m_goldChestBank, kUp * 10.0f, 0.9f, 5, 10).SetLoops(6);
     SquashBank();
 }
 
@@ -70,6 +77,8 @@ void BankRobCpiSequence::DrawAimLines()
 {
     float delay = 0;
     for (const AimLine& aim : m_aimLines) {
+        if (!aim.aimSource || !aim.lineRenderer || !m_aimTo)
+            continue;
         LineRenderer& line = *aim.lineRenderer;
         line.m_points = {aim.aimSource->Position(), m_aimTo->Position()};
         line.m_isLocal = false;
@@ -83,14 +92,17 @@ Routine BankRobCpiSequence::SequenceCR()
 {
     while (!Input::WasAnyKeyPressed())
         co_await NextFrame();
-    if (!ShowStep(0))
+    if (!m_playerAnimator || !ShowStep(0))
         co_return;
     Crowbar();
     co_await Seconds(5.4f);
+    if (!m_playerAnimator)
+        co_return;
 
     m_playerAnimator->SetBool("Crowbar", false);
     Tweens::Rotate(&m_playerAnimator->GetTransform(), Vec3(0, 180, 0), 1, Turn::Additive).SetEase(Ease::OutSine);
-    Tweens::ShakeRotation(m_goldChestBank, kUp * 5.0f, 1, 5);
+    if (m_goldChestBank)
+        Tweens::ShakeRotation(m_goldChestBank, kUp * 5.0f, 1, 5, 90);
     if (!ShowNextStep())
         co_return;
     co_await Seconds(0.8f);
@@ -100,6 +112,8 @@ Routine BankRobCpiSequence::SequenceCR()
     if (!ShowNextStep())
         co_return;
     co_await Seconds(0.5f);
+    if (!m_playerAnimator)
+        co_return;
 
     m_playerAnimator->SetTrigger("Surrender");
     DrawAimLines();
@@ -109,6 +123,8 @@ Routine BankRobCpiSequence::SequenceCR()
 
 void PlayAnimationStart::OnEnable()
 {
+    if (!m_animator)
+        return;
     if (!m_animation.empty())
         m_animator->Play(m_animation);
     else
