@@ -202,7 +202,7 @@ Routine AMinigameBehaviour::ResultCR(bool won)
     MinigameSave& save = Save();
     if (won) {
         save.numWin = SaturatingAdd(save.numWin, 1);
-        save.difficultyLevel = SaturatingAdd(save.difficultyLevel, 1);
+        save.difficultyLevel = SaturatingAdd(std::max(save.difficultyLevel, 0), 1);
     } else {
         save.numLose = SaturatingAdd(save.numLose, 1);
         save.difficultyLevel = std::max(0, SaturatingAdd(save.difficultyLevel, -1));

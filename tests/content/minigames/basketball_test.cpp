@@ -50,6 +50,8 @@ TEST_F(BasketballTest, GoalAndRewardGrowWithDifficultyUpToTheirCaps)
         {24, 100, 99, 150},
         {kMostLevel, 100, 99, 150},
         {0, 0, 5, 0},
+        {-7, 100, 5, 100},
+        {std::numeric_limits<int>::min(), 100, 5, 100},
         {kMostLevel, kMostCash, 99, kMostCash},
     };
     for (const auto& test : kCases) {

@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/ui/color/quillo_image.h"
 #include "game/ui/color/quillo_sprite_renderer.h"
+#include "game/ui/fades/fade_effects.h"
 #include "game/ui/widgets/auto_bounce_rect_tfm.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/page_points.h"
@@ -149,6 +150,38 @@ TEST_F(Widgets, ARecolouredSpriteWritesOnlyWhatItsMaterialHas)
     group.UpdateAspect();
     EXPECT_EQ(renderer.m_material.GetFloat("_Saturation"), 0.5f);
     EXPECT_FALSE(renderer.m_material.values.Contains("_Tint"));
+}
+
+TEST_F(Widgets, AColourFadeCoversFromWhereItStandsAndOnlyTheLastFadeCallsBack)
+{
+    Object& node = Node({}, {100, 100});
+    auto& fade = node.Add<SimpleFade>();
+    fade.m_image = node.Add<Image>();
+    fade.m_image->m_color = Color(0, 0, 0, 0);
+    fade.m_blockModal = node.AddChild("Block");
+    std::string calls;
+
+    fade.FadeIn(1, {this, [&] { calls += "covered "; }}, false);
+    RunFor(0.5);
+    EXPECT_FALSE(fade.m_blockModal->IsActiveSelf());
+    const float halfway = fade.m_image->m_color.a;
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+
+    // A reveal in mid-cover starts from the alpha reached, and the cover never reports.
+    fade.FadeOut(1, {this, [&] { calls += "revealed"; }}, true);
+    EXPECT_TRUE(fade.m_blockModal->IsActiveSelf());
+    Frames(1);
+    EXPECT_LE(fade.m_image->m_color.a, halfway);
+    RunFor(1.1);
+    EXPECT_EQ(calls, "revealed");
+    EXPECT_EQ(fade.m_image->m_color.a, 0);
+    EXPECT_FALSE(fade.m_blockModal->IsActiveSelf());
+    EXPECT_TRUE(node.IsActive()) << "the image stays, transparent";
+
+    // Its black screen is left to the cover it already shows.
+    fade.ShowBlackScreen();
+    EXPECT_EQ(fade.m_image->m_color.a, 0);
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ const GameConfig::BasketBallMinigameConfig& Config()
 int BasketballMinigameBehaviour::GoalFor(int difficultyLevel)
 {
     const GameConfig::BasketBallMinigameConfig& config = Config();
-    const int64_t goal = int64_t(config.baseGoalAmount) + int64_t(config.goalIncrementPerGame) * difficultyLevel;
+    // A level below the lowest, as a damaged save may hold, asks what the lowest asks.
+    const int64_t level = std::max(difficultyLevel, 0);
+    const int64_t goal = int64_t(config.baseGoalAmount) + int64_t(config.goalIncrementPerGame) * level;
     return SaturatingCast<int>(std::min<int64_t>(config.maxGoalCap, goal));
 }
 
