@@ -3,6 +3,7 @@
 #include "game/characters/player/player_character.h"
 #include "game/core/app/main_scene_manager.h"
 #include "game/core/notifications/local_notification_manager.h"
+#include "game/presentation/sound/sound_manager.h"
 #include "game/ui/fades/fade_manager.h"
 #include "game/world/currency/currency_model.h"
 #include "support/game_test.h"
@@ -140,6 +141,51 @@ TEST_F(ApplicationTest, TimeAwayIsCountedAndNeverNegative)
     Do("start");
     EXPECT_EQ(*ApplicationManager::timeSinceLastAppQuit, 0);
     EXPECT_TRUE(*ApplicationManager::newDay);
+}
+
+TEST_F(ApplicationTest, ALaunchCountsItsDayByTheDayOfTheYearAlone)
+{
+    constexpr uint32_t kMarch5 = 1741176000;  // 2025-03-05 12:00
+    constexpr uint32_t kMarch4 = 1741089600;
+    constexpr uint32_t kMarch2 = 1740916800;
+    constexpr uint32_t kMarch5Morning = 1741161600;
+    constexpr uint32_t kMarch5TwoYearsBefore = 1678017600;
+    constexpr uint32_t kNewYear = 1767268800;  // 2026-01-01 12:00
+    constexpr uint32_t kNewYearsEve = 1767182400;
+    struct Case {
+        uint32_t now, lastLaunch, lastQuit;
+        uint32_t consecutiveDays;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {kMarch5, kMarch4, kMarch4, 4, true},
+        {kMarch5, kMarch2, kMarch2, 1, true},
+        {kMarch5, kMarch5Morning, kMarch5Morning, 3, false},
+        {kMarch5, kMarch5TwoYearsBefore, kMarch5TwoYearsBefore, 3, false},
+        {kNewYear, kNewYearsEve, kNewYearsEve, 3, true},
+    };
+    for (const Case& launch : cases) {
+        Restart(fmt::format(R"(--utc {} --save {{"sessionCount":5,"appVersion":"2.0.0","lastApplicationLaunchTime":{},)"
+                            R"("lastApplicationQuitTime":{},"consecutiveDaysLaunches":3}})",
+                            launch.now, launch.lastLaunch, launch.lastQuit));
+        EXPECT_EQ(Datas().consecutiveDaysLaunches(), launch.consecutiveDays) << launch.lastLaunch;
+        EXPECT_EQ(*ApplicationManager::newDay, launch.newDay) << launch.lastQuit;
+        EXPECT_EQ(Datas().achievementStats().achievementStat.at(AchievementStats::kDaysPlayed), launch.newDay ? 1 : 0);
+        EXPECT_EQ(*ApplicationManager::timeSinceLastAppQuit, launch.now - launch.lastQuit);
+    }
+}
+
+TEST_F(ApplicationTest, OnlyTheFirstLaunchSetsTheTracksByTheConfiguration)
+{
+    const auto tracks = [] { return SoundManager::Instance()->settingsInfo->Settings; };
+    Start("--set application.enableBaseMusic=false");
+    EXPECT_FALSE(tracks().MusicOn);
+    EXPECT_TRUE(tracks().SfxOn);
+    EXPECT_NEAR(Do("status")["volumes"]["Music"].get<float>(), 0, 1e-3);
+
+    Restart("--set application.enableBaseMusic=true --set application.enableBaseSound=false");
+    EXPECT_FALSE(tracks().MusicOn);
+    EXPECT_TRUE(tracks().SfxOn);
 }
 
 TEST_F(ApplicationTest, EveryCityHasItsGangUntilItIsClaimed)
