@@ -1,6 +1,7 @@
 #include "content/characters/street_people.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "game/activities/fights/ai_tile_spawner.h"
+#include "game/activities/fights/boss/beat_boss_step.h"
 #include "game/characters/combat/character_health.h"
 #include "game/characters/combat/player_attack.h"
 #include "game/characters/combat/weapon.h"
@@ -15,7 +16,10 @@
 #include "game/minigames/minigame_behaviour.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/ui/displays/health_bar.h"
+#include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
+#include "game/world/tiles/tilemap_utilities.h"
+#include "game/world/tiles/zones.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -320,6 +324,107 @@ TEST_F(Fights, TheBountyIsAShareOfTheDearestTileWithoutOverflow)
     EXPECT_EQ(KillableCharacterHealth::RewardOnKill(24), 0u);
     // Far beyond what 32 bits hold.
     EXPECT_GT(KillableCharacterHealth::RewardOnKill(uint64_t(1e12)), uint64_t(UINT32_MAX));
+}
+
+// The gangs of a fresh first world: Brokelin's and New Vork's, each group on its own tile.
+class GangTiles : public Fights {
+protected:
+    void SetUp() override { Start("--unlock 0 --set idleArcade.cooldownBeforeRespawningAI=2"); }
+
+    static std::vector<AITileSpawner*> OfCity(int city)
+    {
+        std::vector<AITileSpawner*> spawners;
+        for (AITileSpawner* spawner : FindAllInScene<AITileSpawner>()) {
+            if (spawner->GetObject().Get<Tile>().ZoneIn(kCityLayer) == city)
+                spawners.push_back(spawner);
+        }
+        return spawners;
+    }
+    static void Kill(CharacterHealth& fighter)
+    {
+        fighter.TakeDamages(fighter.GetTransform().Position(), fighter.lifepoints, 0);
+    }
+    /// Runs until the group stands, and no longer than the wait and a little.
+    void UntilGroup(const AITileSpawner& spawner)
+    {
+        for (int frame = 0; frame < 200 && spawner.CurrentAIs().empty(); ++frame)
+            Frames(1);
+    }
+};
+
+TEST_F(GangTiles, EachCityFieldsItsOwnGangTwoUnitsFromTheTilesCentre)
+{
+    for (const auto& [city, health] : {std::pair{0, HealthType::BROKELIN_GANG}, {1, HealthType::NEWVORK_GANG}}) {
+        const std::vector<AITileSpawner*> spawners = OfCity(city);
+        ASSERT_FALSE(spawners.empty()) << "city " << city;
+        AITileSpawner& spawner = *spawners.front();
+        UntilGroup(spawner);
+        ASSERT_EQ(spawner.CurrentAIs().size(), 2u) << "city " << city;
+        const Vec3 centre = TilemapUtilities::TilePosToWorldPos(spawner.GetObject().Get<Tile>().position);
+        for (const Handle<CharacterHealth>& fighter : spawner.CurrentAIs()) {
+            EXPECT_EQ(fighter->healthType, health) << "city " << city;
+            const Vec3 away = fighter->GetTransform().Position() - centre;
+            EXPECT_NEAR(Length(Vec3(away.x, 0, away.z)), 2, 0.1) << "city " << city;
+        }
+    }
+}
+
+TEST_F(GangTiles, AGroupComesBackOnlyOnceAllOfItHasFallenAndNeverOnceTheCityIsClaimed)
+{
+    AITileSpawner& spawner = *OfCity(0).front();
+    UntilGroup(spawner);
+    ASSERT_EQ(spawner.CurrentAIs().size(), 2u);
+    const std::vector<Handle<CharacterHealth>> first = spawner.CurrentAIs();
+    Kill(*first[0]);
+    RunFor(3);
+    EXPECT_EQ(spawner.CurrentAIs(), first);
+
+    Kill(*first[1]);
+    Frames(2);
+    EXPECT_TRUE(spawner.CurrentAIs().empty());
+    UntilGroup(spawner);
+    ASSERT_EQ(spawner.CurrentAIs().size(), 2u);
+    EXPECT_NE(spawner.CurrentAIs(), first);
+
+    const std::vector<Handle<CharacterHealth>> second = spawner.CurrentAIs();
+    Datas().ChangeCityGangIndex(0, 0, 0);
+    Frames(2);
+    EXPECT_TRUE(spawner.CurrentAIs().empty());
+    for (const Handle<CharacterHealth>& fighter : second)
+        EXPECT_FALSE(fighter);
+    RunFor(3);
+    EXPECT_TRUE(spawner.CurrentAIs().empty());
+    // The other city's gang keeps its streets.
+    EXPECT_FALSE(OfCity(1).front()->CurrentAIs().empty());
+}
+
+TEST_F(GangTiles, TheBossDuelClearsEveryGangUntilItIsOver)
+{
+    std::vector<AITileSpawner*> spawners = OfCity(0);
+    const std::vector<AITileSpawner*> others = OfCity(1);
+    spawners.insert(spawners.end(), others.begin(), others.end());
+    for (AITileSpawner* spawner : spawners)
+        UntilGroup(*spawner);
+    std::vector<Handle<CharacterHealth>> fighters;
+    for (AITileSpawner* spawner : spawners) {
+        ASSERT_FALSE(spawner->CurrentAIs().empty());
+        fighters.insert(fighters.end(), spawner->CurrentAIs().begin(), spawner->CurrentAIs().end());
+    }
+    PlayerCharacter& player = *GameManager::Player();
+    player.IsBossFighting = true;
+    BeatBossStep::setBeatBossStepAction.Raise();
+    Frames(2);
+    for (const Handle<CharacterHealth>& fighter : fighters)
+        EXPECT_FALSE(fighter);
+    RunFor(3);
+    for (AITileSpawner* spawner : spawners)
+        EXPECT_TRUE(spawner->CurrentAIs().empty());
+
+    player.IsBossFighting = false;
+    for (AITileSpawner* spawner : spawners) {
+        UntilGroup(*spawner);
+        EXPECT_EQ(spawner->CurrentAIs().size(), 2u);
+    }
 }
 
 TEST(Crowds, ThePopulationFollowsTheOpenTilesAndGangsTheirCity)
