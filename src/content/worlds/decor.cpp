@@ -2,6 +2,7 @@
 #include "content/kit/palette.h"
 #include "content/people/cast.h"
 #include "content/people/person.h"
+#include "content/scenery/player_zone.h"
 #include "content/worlds/feature.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -263,14 +264,6 @@ MeshRef WreckMesh()
     return mesh;
 }
 
-/// A sphere for the player to walk into.
-PlayerTrigger& AddPlayerTrigger(Object& parent, Vec3 at, float radius)
-{
-    Object& zone = parent.AddChild("PlayerZone", at);
-    zone.Add<SphereCollider>(radius).m_isTrigger = true;
-    return zone.Add<PlayerTrigger>();
-}
-
 LedBehavior::LedGroup& AddLedStrip(Object& parent, LedBehavior& leds, Vec3 from, Vec3 to, int count)
 {
     static const MeshRef led = LedMesh();
@@ -456,7 +449,7 @@ void BuildStage(const FeatureSite& site)
     static constexpr std::string_view kKinds[] = {"Music", "Song"};
     ConcertStage& stage = site.line.OneOf(0, kKinds) == 0 ? static_cast<ConcertStage&>(root.Add<MusicConcert>())
                                                           : root.Add<SongConcert>();
-    stage.m_playerTrigger = AddPlayerTrigger(root, {0, 1, -2.2f}, 1.8f);
+    stage.m_playerTrigger = AddPlayerZone(root, "PlayerZone", {0, 1, -2.2f}, 1.8f);
     if (stage.m_playerTrigger.Get() && site.line.OneOf(0, kKinds) == 1) {
         static const PersonModel singer(Cast::Get().guide);
         Object& person = root.AddChild("Singer", {0, 0.4f, 0.2f});
@@ -474,7 +467,7 @@ void AddTalker(const FeatureSite& site, const Figure& figure)
     AddPerson(person, model);
     person.Add<CapsuleCollider>(0.35f, 1.8f, kUp * 0.9f);
     auto& talker = person.Add<Talker>();
-    talker.m_playerTrigger = AddPlayerTrigger(site.object, {0, 0.9f, 0}, kTalkRadius);
+    talker.m_playerTrigger = AddPlayerZone(site.object, "PlayerZone", {0, 0.9f, 0}, kTalkRadius);
 }
 
 /// `crying at 2 1`: a man by the wreck of all he had.
