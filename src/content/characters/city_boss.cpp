@@ -3,6 +3,7 @@
 #include "content/effects/stock_effects.h"
 #include "content/people/cast.h"
 #include "content/people/person.h"
+#include "content/scenery/player_zone.h"
 #include "content/scenery/standing_place.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/canvas/icons.h"
@@ -56,13 +57,6 @@ const std::vector<PersonModel>& BossModels()
         return made;
     }();
     return models;
-}
-
-PlayerTrigger& AddZone(Object& parent, std::string name, Vec3 at, Vec3 size)
-{
-    Object& zone = parent.AddChild(std::move(name), at);
-    zone.Add<BoxCollider>(size, Vec3(0, size.y / 2, 0)).m_isTrigger = true;
-    return zone.Add<PlayerTrigger>();
 }
 
 /// Bobs over the boss's head until his fight starts.
@@ -134,11 +128,11 @@ void BuildCityBoss(Object& root)
     model.Add<CapsuleCollider>(0.45f, 1.8f, kUp * 0.9f);
     AddLooks(boss, model);
 
-    PlayerTrigger& challenge = AddZone(root, "ChallengeZone", kChallengeSpot, kChallengeZone);
+    PlayerTrigger& challenge = AddPlayerZone(root, "ChallengeZone", kChallengeSpot, kChallengeZone);
     challenge.GetObject().SetLayer(Layers::kPlayerTrigger);
     AddStandingPlace(challenge.GetObject(), {kChallengeZone.x, kChallengeZone.z}, Icons::Get("crown"));
     boss.m_interactPlayerTrigger = challenge;
-    boss.m_bubbleDisplayPlayerTrigger = AddZone(root, "TauntZone", {}, kTauntZone);
+    boss.m_bubbleDisplayPlayerTrigger = AddPlayerZone(root, "TauntZone", {}, kTauntZone);
     boss.m_speechTransform = root.AddChild("Mouth", kMouth);
     boss.sprite = Icons::Get("crown");
     boss.m_outlineSprite = Icons::Outline("crown");

@@ -1,24 +1,45 @@
 #include "content/effects/stock_effects.h"
+#include "content/kit/model.h"
+#include "content/kit/palette.h"
 #include "content/people/cast.h"
 #include "content/people/person.h"
 #include "content/people/ragdoll_rig.h"
+#include "content/scenery/player_zone.h"
 #include "content/worlds/feature.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/characters/player/player_trigger.h"
 #include "game/characters/props/crushable_character.h"
 #include "game/characters/props/ik_stare_at_player.h"
 #include "game/characters/props/ragdoll.h"
 #include "game/core/layers.h"
+#include "game/presentation/decor/bystander_talk.h"
 
 namespace Quillo::Content {
 namespace {
+
+using namespace Palette;
 
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.35f;
 constexpr float kNoticeRadius = 3.5f;
 constexpr uint64_t kPocketMoney = 25;
+constexpr float kTalkRadius = 3;  ///< Units from a bystander at which he speaks up.
+
+MeshRef WreckMesh()
+{
+    static const MeshRef mesh = [] {
+        Model wreck;
+        wreck.Box({1.6f, 0.7f, 1.2f}, kIron).At(0, 0.35f, 0).Lean(0.1f, 0).ShadeFoot(0.4f);
+        wreck.Block({1.2f, 0.5f, 0.04f}, kDarkWood).Roll(12).At(0.2f, 0.85f, 0.2f);
+        wreck.Sphere(0.25f, kRubber, 8).At(-0.9f, 0.25f, 0.3f);
+        return MakeMesh(wreck.Build());
+    }();
+    return mesh;
+}
 
 void AddStare(Object& person, Animator& animator)
 {
@@ -60,7 +81,32 @@ void BuildBystander(const FeatureSite& site)
     AddStare(person, animator);
 }
 
+template <class Talker>
+void AddTalker(const FeatureSite& site, const Figure& figure)
+{
+    static const PersonModel model(figure);
+    Object& person = site.object.AddChild("Person");
+    person.SetLayer(Layers::kObstacle);
+    AddPerson(person, model);
+    person.Add<CapsuleCollider>(kRadius, kHeight, kUp * (kHeight / 2));
+    auto& talker = person.Add<Talker>();
+    talker.m_playerTrigger = AddPlayerZone(site.object, "PlayerZone", {0, 0.9f, 0}, kTalkRadius);
+}
+
+/// `crying at 2 1`: a man by the wreck of all he had.
+void BuildCryingGuy(const FeatureSite& site)
+{
+    Object& wreck = site.object.AddChild("Wreck", {1.2f, 0, 0.6f});
+    wreck.Add<MeshRenderer>(WreckMesh());
+    AddTalker<CryingGuy>(site, Cast::Get().homeless);
+}
+
+/// `grayhat at 2 3`: the guard of the way to the next city.
+void BuildGrayHat(const FeatureSite& site) { AddTalker<GrayHat>(site, Cast::Get().guard); }
+
 const Feature kBystander("bystander", BuildBystander);
+const Feature kCrying("crying", BuildCryingGuy);
+const Feature kGrayHat("grayhat", BuildGrayHat);
 
 }  // namespace
 }  // namespace Quillo::Content

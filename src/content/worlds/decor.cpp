@@ -2,12 +2,10 @@
 #include "content/kit/palette.h"
 #include "content/people/cast.h"
 #include "content/people/person.h"
+#include "content/scenery/player_zone.h"
 #include "content/worlds/feature.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/player/player_trigger.h"
-#include "game/core/layers.h"
-#include "game/presentation/decor/bystander_talk.h"
 #include "game/presentation/decor/concert_stage.h"
 #include "game/presentation/decor/decor_anims.h"
 
@@ -19,7 +17,6 @@ using namespace Palette;
 constexpr Color kNeonPink = Color::Hex(0xFF4FD8);
 constexpr Color kNeonCyan = Color::Hex(0x4FF3FF);
 constexpr Color kLedOff = Color::Hex(0x3A3350);
-constexpr float kTalkRadius = 3;  ///< Units from a bystander at which he speaks up.
 
 MeshRef BoatMesh()
 {
@@ -251,26 +248,6 @@ MeshRef BillboardMesh()
     return mesh;
 }
 
-MeshRef WreckMesh()
-{
-    static const MeshRef mesh = [] {
-        Model wreck;
-        wreck.Box({1.6f, 0.7f, 1.2f}, kIron).At(0, 0.35f, 0).Lean(0.1f, 0).ShadeFoot(0.4f);
-        wreck.Block({1.2f, 0.5f, 0.04f}, kDarkWood).Roll(12).At(0.2f, 0.85f, 0.2f);
-        wreck.Sphere(0.25f, kRubber, 8).At(-0.9f, 0.25f, 0.3f);
-        return MakeMesh(wreck.Build());
-    }();
-    return mesh;
-}
-
-/// A sphere for the player to walk into.
-PlayerTrigger& AddPlayerTrigger(Object& parent, Vec3 at, float radius)
-{
-    Object& zone = parent.AddChild("PlayerZone", at);
-    zone.Add<SphereCollider>(radius).m_isTrigger = true;
-    return zone.Add<PlayerTrigger>();
-}
-
 LedBehavior::LedGroup& AddLedStrip(Object& parent, LedBehavior& leds, Vec3 from, Vec3 to, int count)
 {
     static const MeshRef led = LedMesh();
@@ -456,7 +433,7 @@ void BuildStage(const FeatureSite& site)
     static constexpr std::string_view kKinds[] = {"Music", "Song"};
     ConcertStage& stage = site.line.OneOf(0, kKinds) == 0 ? static_cast<ConcertStage&>(root.Add<MusicConcert>())
                                                           : root.Add<SongConcert>();
-    stage.m_playerTrigger = AddPlayerTrigger(root, {0, 1, -2.2f}, 1.8f);
+    stage.m_playerTrigger = AddPlayerZone(root, "PlayerZone", {0, 1, -2.2f}, 1.8f);
     if (stage.m_playerTrigger.Get() && site.line.OneOf(0, kKinds) == 1) {
         static const PersonModel singer(Cast::Get().guide);
         Object& person = root.AddChild("Singer", {0, 0.4f, 0.2f});
@@ -465,33 +442,8 @@ void BuildStage(const FeatureSite& site)
     }
 }
 
-template <class Talker>
-void AddTalker(const FeatureSite& site, const Figure& figure)
-{
-    static const PersonModel model(figure);
-    Object& person = site.object.AddChild("Person");
-    person.SetLayer(Layers::kObstacle);
-    AddPerson(person, model);
-    person.Add<CapsuleCollider>(0.35f, 1.8f, kUp * 0.9f);
-    auto& talker = person.Add<Talker>();
-    talker.m_playerTrigger = AddPlayerTrigger(site.object, {0, 0.9f, 0}, kTalkRadius);
-}
-
-/// `crying at 2 1`: a man by the wreck of all he had.
-void BuildCryingGuy(const FeatureSite& site)
-{
-    Object& wreck = site.object.AddChild("Wreck", {1.2f, 0, 0.6f});
-    wreck.Add<MeshRenderer>(WreckMesh());
-    AddTalker<CryingGuy>(site, Cast::Get().homeless);
-}
-
-/// `grayhat at 2 3`: the guard of the way to the next city.
-void BuildGrayHat(const FeatureSite& site) { AddTalker<GrayHat>(site, Cast::Get().guard); }
-
 const Feature kDecor("decor", BuildDecor);
 const Feature kStage("stage", BuildStage);
-const Feature kCrying("crying", BuildCryingGuy);
-const Feature kGrayHat("grayhat", BuildGrayHat);
 
 }  // namespace
 }  // namespace Quillo::Content

@@ -2,6 +2,7 @@
 #include "content/kit/palette.h"
 #include "content/people/cast.h"
 #include "content/people/person.h"
+#include "content/scenery/player_zone.h"
 #include "content/scenery/standing_place.h"
 #include "content/worlds/feature.h"
 #include "engine/animation/animator.h"
@@ -91,13 +92,6 @@ Animator& AddHelicopterModel(Object& root)
     return model.Add<Animator>("helicopter");
 }
 
-PlayerTrigger& AddZone(Object& parent, std::string name, Vec3 at, Vec3 size)
-{
-    Object& zone = parent.AddChild(std::move(name), at);
-    zone.Add<BoxCollider>(size, Vec3(0, size.y / 2, 0)).m_isTrigger = true;
-    return zone.Add<PlayerTrigger>();
-}
-
 /// `helicopter 1 at 0 0 yaw 90`: a helicopter that flies to world 1 and lands on its spawn tile;
 /// `helicopter 0 back` flies home to world 0 and lands on its helicopter tile.
 void BuildHelicopter(const FeatureSite& site)
@@ -115,10 +109,10 @@ void BuildHelicopter(const FeatureSite& site)
     pilot.Add<CapsuleCollider>(0.35f, 1.8f, kUp * 0.9f);
     behaviour.m_pilotTransform = pilot.AddChild("Head", kHeadHeight);
 
-    PlayerTrigger& boarding = AddZone(root, "BoardingZone", kBoardingSpot, kBoardingZone);
+    PlayerTrigger& boarding = AddPlayerZone(root, "BoardingZone", kBoardingSpot, kBoardingZone);
     AddStandingPlace(boarding.GetObject(), {kBoardingZone.x, kBoardingZone.z}, Icons::Get("helicopter"));
     behaviour.m_interactPlayerTrigger = boarding;
-    behaviour.m_priceDisplayPlayerTrigger = AddZone(root, "NearZone", {}, kNearZone);
+    behaviour.m_priceDisplayPlayerTrigger = AddPlayerZone(root, "NearZone", {}, kNearZone);
     behaviour.sprite = Icons::Get("helicopter");
     behaviour.m_outlineSprite = Icons::Outline("helicopter");
 }

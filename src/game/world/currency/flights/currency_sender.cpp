@@ -1,7 +1,5 @@
 #include "game/world/currency/flights/currency_sender.h"
 
-#include "engine/scene/time.h"
-
 namespace Quillo {
 
 void CurrencySender::Init(Currency currency, const FollowingUtility& spawnPoint, const FollowingUtility& targetPosition,
@@ -14,13 +12,7 @@ void CurrencySender::Init(Currency currency, const FollowingUtility& spawnPoint,
 
 Routine CurrencySender::FlyCR()
 {
-    Place();
-    co_await NextFrame();
-    while (m_transition < m_animationTime) {
-        m_transition += Time::Delta();
-        Place();
-        co_await NextFrame();
-    }
+    co_await FlightCR(&m_transition, m_animationTime, [this] { Place(); });
     Land();
 }
 

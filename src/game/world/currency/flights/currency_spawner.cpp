@@ -1,7 +1,6 @@
 #include "game/world/currency/flights/currency_spawner.h"
 
 #include "engine/base/random.h"
-#include "engine/scene/time.h"
 
 namespace Quillo {
 
@@ -15,13 +14,7 @@ void CurrencySpawner::Init(Currency currency, const FollowingUtility& spawnPoint
 
 Routine CurrencySpawner::FlyCR()
 {
-    Place();
-    co_await NextFrame();
-    while (m_transition < std::max(m_distanceAnimationTime, m_bounceAnimationTime)) {
-        m_transition += Time::Delta();
-        Place();
-        co_await NextFrame();
-    }
+    co_await FlightCR(&m_transition, std::max(m_distanceAnimationTime, m_bounceAnimationTime), [this] { Place(); });
     if (m_waitTimeAfterAnimation > 0)
         co_await Seconds(m_waitTimeAfterAnimation);
     Land();

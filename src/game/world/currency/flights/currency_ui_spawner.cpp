@@ -3,7 +3,6 @@
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/time.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/ui/displays/ui_follower.h"
@@ -55,13 +54,7 @@ void CurrencyUISpawner::Init(Currency currency, const FollowingUtility& worldTar
 
 Routine CurrencyUISpawner::FlyCR()
 {
-    Place();
-    co_await NextFrame();
-    while (m_transition < m_animationTime) {
-        m_transition += Time::Delta();
-        Place();
-        co_await NextFrame();
-    }
+    co_await FlightCR(&m_transition, m_animationTime, [this] { Place(); });
     Land();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/time.h"
 #include "game/core/containers/pool.h"
 #include "game/world/currency/flights/air_traffic.h"
 
@@ -123,5 +124,17 @@ private:
 
 /// How far a flight has come, in 0..1. One that takes no time is over.
 constexpr float FlightProgress(float seconds, float duration) { return duration > 0 ? Clamp01(seconds / duration) : 1; }
+
+/// Places a piece now and then once a frame, adding up the seconds that it has flown, until they reach `duration`.
+inline Routine FlightCR(float* flown, float duration, std::function<void()> place)
+{
+    place();
+    co_await NextFrame();
+    while (*flown < duration) {
+        *flown += Time::Delta();
+        place();
+        co_await NextFrame();
+    }
+}
 
 }  // namespace Quillo
