@@ -161,6 +161,21 @@ TEST_F(Tiles, TheSavedChainHoldsUntilTheVersionRisesAndThenKeepsWhatWasPaid)
     EXPECT_TRUE(TileAt(1, 0).IsUnlocked());
 }
 
+TEST_F(Tiles, ARaisedVersionThatRelocksClosesAnOpenTileAndCountsItNoMore)
+{
+    StartIn("tile 1 0 \n unlock price 25");
+    Pay(1, 0, 25);
+    RunFor(5);
+    ASSERT_EQ(Datas().UnlockedTiles(), 2u);
+
+    ReloadAs("tile 1 0 \n unlock price 30 \n version 1 relock");
+    EXPECT_FALSE(TileAt(1, 0).IsUnlocked());
+    EXPECT_EQ(SignAt(1, 0), "5") << "what was paid is kept";
+    EXPECT_EQ(Datas().UnlockedTiles(), 1u);
+    EXPECT_FALSE(Datas().tileSaves[0].At({1, 0}).unlocked);
+    EXPECT_FALSE(TileAt(1, 1).IsLoaded()) << "nor are the tiles beyond it reached";
+}
+
 TEST_F(Tiles, ADamagedRecordNeverGivesATileAway)
 {
     constexpr const char* kTiles = "tile 1 0 \n unlock price 100 \n tile 0 1 \n unlock price 200";
