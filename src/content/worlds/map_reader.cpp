@@ -214,6 +214,8 @@ void MapReader::ReadTileLine(const MapLine& line, MapTile& tile)
         }
     } else if (line.name == "version") {
         tile.version = line.Integer(0);
+        static constexpr std::array<std::string_view, 1> kRelock{"relock"};
+        tile.relock = line.arguments.size() > 1 && line.OneOf(1, kRelock) == 0;
     } else if (line.name == "arrive") {
         tile.spawnOffset = line.position;
     } else if (line.name == "onStart") {

@@ -142,6 +142,7 @@ Tile& AddTile(Tilemap& tilemap, const WorldMap& map, const MapTile& mapTile)
     tile.position = mapTile.position;
     tile.tilemap = tilemap;
     tile.saveVersion = mapTile.version;
+    tile.keepUnlockOnNewVersion = !mapTile.relock;
     tile.m_tileColor = TileMapColor(map, mapTile);
     tile.m_spawnOffset = mapTile.spawnOffset;
     tile.m_model = object.AddChild("Model");

@@ -49,6 +49,7 @@ struct MapTile {
     int city = 0;                 ///< Its zone in layer 1.
     uint64_t automaticPrice = 0;  ///< On the way from its district's price to the next district's.
     int version = 0;
+    bool relock = false;  ///< A raised version locks the tile again in saved games.
     Vec3 spawnOffset{};
 
     std::vector<MapCondition> unlock;  ///< Empty for a tile that is open from the start.

@@ -1,5 +1,6 @@
 #include "content/worlds/world_test.h"
 #include "engine/scene/object.h"
+#include "game/activities/achievements/achievement_stats.h"
 #include "game/characters/behavior_tree/flow_nodes.h"
 #include "game/characters/behavior_tree/task_leaves.h"
 #include "game/characters/player/player_character.h"
@@ -136,6 +137,25 @@ TEST_F(WorkerTest, AWorkerRobsAFreeStationOfHisCurrencyAndCarriesAFullLoadToTheW
         return pockets.GetCurrency(Type::Wallet) == 0 && m_warehouse->inventory().GetCurrency(Type::Wallet) >= 10;
     }));
     EXPECT_NE(worker.m_behaviorTree->GetState(), int(WorkerState::GoingToWarehouse));
+}
+
+TEST_F(WorkerTest, OnlyTheRobberiesOfThePlayerCountAsHisJobs)
+{
+    const WorkerCharacter& worker = Hire();
+    const PlayerCharacter* player = GameManager::Player();
+    const uint64_t before = Datas().achievementStats().achievementStat.at(AchievementStats::kTasksDone);
+    std::map<const Character*, int> runs;
+    for (TaskBehaviour* station : {StationOn(1, 1), StationOn(-1, 1)}) {
+        station->OnTaskStateChanged.Add(this, [station, &runs](TaskState, TaskState now) {
+            if (now == TaskState::Done)
+                ++runs[station->activeCharacter()];
+        });
+    }
+    // The player robs one of the stations, and the worker the other.
+    GameManager::Player()->GetTransform().SetPosition(StationOn(-1, 1)->aiTransformTarget()->Position());
+    ASSERT_TRUE(RunUntil(60, [&] { return runs[&worker] >= 2 && runs[player] >= 1; }));
+    EXPECT_EQ(Datas().achievementStats().achievementStat.at(AchievementStats::kTasksDone) - before,
+              uint64_t(runs[player]));
 }
 
 TEST_F(WorkerTest, AWorkerKeepsHisLootAndWandersWhileTheWarehouseIsFull)

@@ -6,6 +6,9 @@
 #include "game/world/level.h"
 #include "game/world/tiles/pad/unlock_condition_display.h"
 #include "game/world/tiles/tile_callbacks_methods.h"
+#include "game/world/trade/trade_behaviour.h"
+#include "game/world/upgrades/tool_upgrade_behaviour.h"
+#include "game/world/warehouse/warehouse_behaviour.h"
 
 namespace Quillo {
 namespace {
@@ -158,6 +161,21 @@ TEST_F(Tiles, TheSavedChainHoldsUntilTheVersionRisesAndThenKeepsWhatWasPaid)
     EXPECT_TRUE(TileAt(1, 0).IsUnlocked());
 }
 
+TEST_F(Tiles, ARaisedVersionThatRelocksClosesAnOpenTileAndCountsItNoMore)
+{
+    StartIn("tile 1 0 \n unlock price 25");
+    Pay(1, 0, 25);
+    RunFor(5);
+    ASSERT_EQ(Datas().UnlockedTiles(), 2u);
+
+    ReloadAs("tile 1 0 \n unlock price 30 \n version 1 relock");
+    EXPECT_FALSE(TileAt(1, 0).IsUnlocked());
+    EXPECT_EQ(SignAt(1, 0), "5") << "what was paid is kept";
+    EXPECT_EQ(Datas().UnlockedTiles(), 1u);
+    EXPECT_FALSE(Datas().tileSaves[0].At({1, 0}).unlocked);
+    EXPECT_FALSE(TileAt(1, 1).IsLoaded()) << "nor are the tiles beyond it reached";
+}
+
 TEST_F(Tiles, ADamagedRecordNeverGivesATileAway)
 {
     constexpr const char* kTiles = "tile 1 0 \n unlock price 100 \n tile 0 1 \n unlock price 200";
@@ -248,6 +266,32 @@ TEST_F(Tiles, APickupVanishesOnceUnderThePlayerAndCountsItsKind)
     EXPECT_EQ(level.KeyCollected(), 1);
     EXPECT_EQ(level.SoftCurrencyCollected(), ApplicationManager::Config().meta.softGainPerCollectible);
     Do("expect world /places lacks {\"kind\":\"pickup\"}");
+}
+
+TEST_F(Tiles, AGuidanceArrowAimsAtTheFirstActivityOfItsTile)
+{
+    StartIn(R"(
+        tile 1 0
+            unlock free
+            trader Wallet at 0 0
+        tile 0 1
+            unlock free
+            trader Can at 0 0
+            warehouse Can at 0 -0.9
+        tile -1 0
+            unlock free
+            tools Fist at 0 1
+            trader CreditCard at 0 -1
+    )");
+    const Tilemap& tilemap = *GameManager::CurrentTilemap();
+    const auto trader = [](int x, int y) { return TileAt(x, y).m_linkedTrades.front()->TraderTransform(); };
+    ASSERT_TRUE(trader(1, 0));
+    EXPECT_EQ(tilemap.GetTradeTransform({1, 0}), trader(1, 0)) << "the figure behind the counter";
+    EXPECT_EQ(tilemap.GetActivityTransform({1, 0}), trader(1, 0));
+    EXPECT_EQ(tilemap.GetActivityTransform({0, 1}), TileAt(0, 1).m_linkedWarehouse->m_workerSpawn.Get());
+    EXPECT_EQ(tilemap.GetActivityTransform({-1, 0}), &TileAt(-1, 0).m_linkedToolUpgrade->GetTransform());
+    EXPECT_EQ(tilemap.GetActivityTransform({0, 0}), nullptr) << "a tile with nothing on it";
+    EXPECT_EQ(tilemap.GetActivityTransform({40, 40}), nullptr) << "no such tile";
 }
 
 TEST_F(Tiles, ADoorArrowBobsOverItsDoorOnceItsTileHasAppeared)

@@ -235,8 +235,9 @@ void TaskBehaviour::FinishRun(Handle<Character> worker)
         HapticPlayer::PlayGlobalHaptic(HapticType::SoftImpact);
     if (!Progressive())
         Pay(worker, {currencyTypeRewarded, taskReward()});
-    ApplicationManager::Datas().achievementStats().IncrementStat(1, AchievementStats::kTasksDone);
     if (isPlayer) {
+        // The jobs that the player pulls himself; a worker's do not count.
+        ApplicationManager::Datas().achievementStats().IncrementStat(1, AchievementStats::kTasksDone);
         onPlayerTaskDone.Raise(linkedTile ? linkedTile->position
                                           : TilemapUtilities::WorldPosToTilePos(GetTransform().Position()));
     }

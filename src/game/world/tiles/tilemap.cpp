@@ -90,7 +90,12 @@ Transform* Tilemap::GetWarehouseTransform(Int2 position) const
 Transform* Tilemap::GetTradeTransform(Int2 position) const
 {
     const Tile* tile = FindTile(position);
-    return tile ? FirstOf(tile->m_linkedTrades) : nullptr;
+    for (const Handle<TradeBehaviour>& trade : tile ? tile->m_linkedTrades : std::vector<Handle<TradeBehaviour>>{}) {
+        // The figure behind the counter, whom the loot flies to.
+        if (trade)
+            return trade->TraderTransform();
+    }
+    return nullptr;
 }
 
 Transform* Tilemap::GetInteractTransform(Int2 position) const

@@ -3,6 +3,7 @@
 #include "game/ui/main_scene/fading_popup.h"
 #include "game/ui/main_scene/upgrades/game_upgrade.h"
 #include "game/world/currency/currency.h"
+#include "game/world/trade/trade_upgradable.h"
 
 namespace Quillo {
 class LayoutGroup;
@@ -27,7 +28,8 @@ public:
 
     static inline StaticEvent<> onUpgradePopupOpened;
     static inline StaticEvent<bool> onUpgradePopupClosed;  ///< With whether anything was bought.
-    static inline StaticEvent<Currency::Type> onTradeCurrencyUpgradeDone;
+    /// The one that a trade line raises after its purchase.
+    static inline StaticEvent<Currency::Type>& onTradeCurrencyUpgradeDone = TradeUpgradable::onTradeCurrencyUpgradeDone;
 
     /// Lines beyond the rows are left out, with an error.
     void Init(UpgradableElement& element);
