@@ -10,6 +10,7 @@
 #include "game/characters/pedestrians/ai_tilemap_spawner.h"
 #include "game/characters/pedestrians/task_wander.h"
 #include "game/characters/pedestrians/wander_ai.h"
+#include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/props/ik_stare_at_player.h"
 #include "game/core/app/game_manager.h"
@@ -185,6 +186,21 @@ TEST_F(Fights, AMinigameStartEndsThePlayersFight)
     ASSERT_TRUE(GameManager::Player()->IsFighting);
     AMinigameBehaviour::onMinigameStart.Raise();
     EXPECT_FALSE(GameManager::Player()->IsFighting);
+}
+
+TEST_F(Fights, AFightWakesAnIdlePlayer)
+{
+    Start("--unlock 0");
+    PlayerCharacter& player = *GameManager::Player();
+    player.SetRidePrefered(false);
+    player.Ride(false);
+    PlayerAFK& idle = *player.m_characterAFK;
+    idle.SetAFKTimer(ApplicationManager::Config().game.timeBeforeAfkInSeconds);
+    ASSERT_TRUE(idle.IsAFK());
+    Fighter({1, 0, 0});
+    Frames(4);
+    ASSERT_TRUE(player.IsFighting);
+    EXPECT_FALSE(idle.IsAFK());
 }
 
 TEST_F(Fights, TheCrowdSettlesOneAboveItsTarget)

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
+#include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/minigames/basketball/basket_ball.h"
 #include "game/minigames/basketball/basketball_character.h"
@@ -111,6 +112,27 @@ TEST_F(BasketballTest, ACancelDuringTheLaunchWithoutFadesGivesTheCityBackWholly)
     for (const Handle<Object>& object : court.m_onlyActiveInMinigameGOArray)
         EXPECT_FALSE(object->IsActive()) << object->Name();
     EXPECT_EQ(Datas().minigameSaves()[Minigame::Type::BasketBall].numGames, 1);
+}
+
+TEST_F(BasketballTest, TheGameTakesHimOffTheBikeAtOnceAndHeComesBackRested)
+{
+    PlayerCharacter& player = *GameManager::Player();
+    player.SetRidePrefered(true);
+    Frames(1);
+    ASSERT_TRUE(player.IsRiding());
+    player.m_characterAFK->SetAFKTimer(8);
+
+    // Off already while the screen is still being covered.
+    Court().StartMinigame();
+    Frames(1);
+    EXPECT_FALSE(player.IsRiding());
+
+    RunFor(1.5);
+    Scene::MainScene::UI::MinigamePanel::onCancelMinigame.Raise();
+    RunFor(1);
+    ASSERT_TRUE(PlayerActive());
+    EXPECT_LT(player.m_characterAFK->AFKTimer(), 1.5f);
+    EXPECT_TRUE(player.IsRiding());
 }
 
 TEST_F(BasketballTest, AStationWithoutCamerasKeepsTheOneThatShows)

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "game/characters/character_animation.h"
+#include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/characters/vehicles/vehicle.h"
@@ -83,6 +84,19 @@ INSTANTIATE_TEST_SUITE_P(TaskAnimation, EveryScene,
                                          Scene{"Collar", "Strungle", false}, Scene{"Steal", "Steal", false},
                                          Scene{"CarWheels", "Unscrew", true}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(TaskAnimationTest, ALongRobberyIsNoIdling)
+{
+    StartIn("    station Atm Wallet at 0 4", "--set idleArcade.taskFullTimeArray=[30]");
+    m_station = FindInScene<TaskBehaviour>();
+    ASSERT_TRUE(m_station);
+    StepIn();
+    RunFor(ApplicationManager::Config().game.timeBeforeAfkInSeconds + 2);
+    ASSERT_EQ(m_station->TaskStatus(), TaskState::Doing);
+    EXPECT_FALSE(Player().m_characterAFK->IsAFK());
+    EXPECT_FALSE(HasFlag("AFK"));
+    EXPECT_TRUE(HasFlag("Crowbar"));
+}
 
 TEST_F(TaskAnimationTest, ACancelNeverBopsAndLeavingAHoldUpSilencesItsAlarm)
 {

@@ -18,6 +18,7 @@
 #include "game/core/app/application_manager.h"
 #include "game/core/config/unlockable_content.h"
 #include "game/core/save/game_datas.h"
+#include "game/minigames/minigame_behaviour.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/haptic_player.h"
 #include "game/presentation/sound/sound_keys.h"
@@ -80,8 +81,8 @@ void PlayerCharacter::SetCanRide(bool canRide)
 
 void PlayerCharacter::CheckCanRide()
 {
-    SetCanRide(!m_isCaught && !IsInTask() && GetObject().IsActive() && !isInBuilding && !IsFighting &&
-               !PlayerHealth::isPlayerDead);
+    SetCanRide(!m_isCaught && !IsInTask() && !AMinigameBehaviour::isInMinigame && GetObject().IsActive() &&
+               !isInBuilding && !IsFighting && !PlayerHealth::isPlayerDead);
 }
 
 void PlayerCharacter::Ride(bool ride)
