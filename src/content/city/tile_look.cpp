@@ -41,22 +41,31 @@ MeshRef SharedMesh(const std::string& key, const std::function<Model()>& model)
     return mesh;
 }
 
-MeshRef TileMesh(const WorldMap& map, const MapTile& tile)
+/// What stands on a tile: its props, merged.
+MeshRef DressingMesh(const WorldMap& map, const MapTile& tile)
 {
     const CityStyle style = StyleOf(map, tile);
-    const Sides joined = SidesWhere([&](Int2 step) { return IsRoad(&tile) && IsRoad(map.Find(tile.position + step)); });
-    const int pattern = std::abs(tile.position.x + 2 * tile.position.y) % kGroundPatterns;
-
-    std::string key = fmt::format("{} {} {} {}", NameOf(style), NameOf(tile.ground), joined.to_ulong(), pattern);
+    std::string key(NameOf(style));
     for (const MapLine& line : tile.dressing)
         key += fmt::format(";{} {} {} {} {}", line.name, fmt::join(line.arguments, " "), line.position.x,
                            line.position.z, line.yaw);
-
-    // What stands comes before what it hides, which then need not be shaded.
     return SharedMesh(key, [&] {
         Model model;
         for (const MapLine& line : tile.dressing)
             model.Add(PropOf(line, style)).Apply(PlaceOf(line));
+        return model;
+    });
+}
+
+/// The tile's ground and the cliff under its edges. Nothing of it stands high enough to cast a shadow that shows, and
+/// drawn into the shadow map it would cover the whole map.
+MeshRef GroundMesh(const WorldMap& map, const MapTile& tile)
+{
+    const CityStyle style = StyleOf(map, tile);
+    const Sides joined = SidesWhere([&](Int2 step) { return IsRoad(&tile) && IsRoad(map.Find(tile.position + step)); });
+    const int pattern = std::abs(tile.position.x + 2 * tile.position.y) % kGroundPatterns;
+    return SharedMesh(fmt::format("{} {} {} {}", NameOf(style), NameOf(tile.ground), joined.to_ulong(), pattern), [&] {
+        Model model;
         model.Add(GroundModel(tile.ground, ThemeOf(style), joined, pattern));
         model.Add(CliffModel(ThemeOf(style)));
         return model;
@@ -82,7 +91,9 @@ private:
 
 void TileModel::OnCreate()
 {
-    GetObject().AddChild("Slab").Add<MeshRenderer>(TileMesh(m_map, m_tile));
+    if (!m_tile.dressing.empty())
+        GetObject().AddChild("Dressing").Add<MeshRenderer>(DressingMesh(m_map, m_tile));
+    GetObject().AddChild("Slab").Add<MeshRenderer>(GroundMesh(m_map, m_tile)).m_castsShadow = false;
     m_quay = GetObject().AddChild("Quay").Add<MeshRenderer>();
     m_quay->m_castsShadow = false;
     m_quay->m_yieldsToFocus = false;

@@ -1,10 +1,12 @@
 #include "engine/platform/game_host.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
 #include "engine/canvas/canvases.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services/rewarded_video.h"
+#include "engine/platform/storage/files.h"
 
 namespace Quillo {
 namespace {
@@ -57,6 +59,9 @@ void GameHost::EnterBackground()
     CancelTouches();
     m_runtime.SetPaused(true);
     Audio().SetSuspended(true);
+    // A phone may end a paused game without a word.
+    if (const FileResult result = Platform::Current().files.Flush(); !result)
+        Log::Error("{}", result.error);
 }
 
 void GameHost::LeaveBackground(double seconds)

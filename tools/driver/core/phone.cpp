@@ -58,6 +58,9 @@ void Phone::Quit()
 // The objects still have to be destroyed, and their hooks would save. They get a platform that leads nowhere.
 void Phone::Kill()
 {
+    // What was handed to the writer before the kill is written, so that a script gives the same files every run.
+    if (m_files)
+        (void)m_files->Flush();
     MemoryFiles nowhere;
     const TwinPlatform afterlife{nowhere, m_clock};
     m_host.reset();
@@ -148,8 +151,10 @@ void Phone::OpenDataFolder()
 {
     const std::filesystem::path& folder =
         m_options.dataFolder.empty() ? m_temporaryFolder.Path() : m_options.dataFolder;
+    m_files.reset();
     m_lock.emplace(folder);
-    m_files.emplace(folder);
+    m_disk.emplace(folder);
+    m_files.emplace(*m_disk);
     for (const int world : std::exchange(m_options.unlockedWorlds, {}))
         m_options.savedRecord = WithWorldUnlocked(m_options.savedRecord.value_or("{}"), world);
     if (const std::optional<std::string> record = std::exchange(m_options.savedRecord, {}))

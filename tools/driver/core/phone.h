@@ -6,6 +6,7 @@
 #include "engine/platform/storage/disk_files.h"
 #include "engine/platform/storage/folder_lock.h"
 #include "engine/platform/storage/temporary_folder.h"
+#include "engine/platform/storage/write_behind.h"
 #include "engine/platform/twins/twin_platform.h"
 #include "engine/platform/window.h"
 
@@ -67,7 +68,8 @@ private:
 
     TemporaryFolder m_temporaryFolder;
     std::optional<FolderLock> m_lock;
-    std::optional<DiskFiles> m_files;
+    std::optional<DiskFiles> m_disk;
+    std::optional<WriteBehind> m_files;
     TwinClock m_clock;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<TwinPlatform> m_twins;

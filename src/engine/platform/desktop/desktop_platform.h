@@ -10,6 +10,7 @@
 #include "engine/platform/storage/disk_files.h"
 #include "engine/platform/storage/folder_lock.h"
 #include "engine/platform/storage/settings_store.h"
+#include "engine/platform/storage/write_behind.h"
 
 namespace Quillo {
 
@@ -21,7 +22,8 @@ struct DesktopPlatform {
     std::filesystem::path dataFolder;
 
     FolderLock lock{dataFolder};
-    DiskFiles files{dataFolder};
+    DiskFiles disk{dataFolder};
+    WriteBehind files{disk};
     SettingsStore settings{files};
     SystemClock clock;
     LifeCycle lifeCycle;

@@ -44,6 +44,9 @@ public:
 
     /// Removes a file, or a folder with all that it holds. An absent one is a success.
     virtual FileResult Remove(std::string_view name) = 0;
+
+    /// Waits until every change handed over is on the device, where changes are made later than asked.
+    virtual FileResult Flush() { return {}; }
 };
 
 }  // namespace Quillo
