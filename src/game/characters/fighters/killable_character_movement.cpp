@@ -96,9 +96,10 @@ Routine KillableCharacterMovement::WanderCR()
     while (true) {
         const Vec3 position = GetTransform().Position();
         m_destination = position;
+        const Vec3 centre = m_post.value_or(position);
         for (int pick = 0; pick < kWanderPicks && LengthSquared(m_destination - position) <= 1; ++pick) {
             const Vec2 step = Random().InUnitCircle() * m_wanderingRange;
-            m_destination = position + Vec3(step.x, 0, step.y);
+            m_destination = centre + Vec3(step.x, 0, step.y);
             tree->SetCurrentStateFlag(tree->CurrentStateFlag() | KillableCharacterTree::Moving);
         }
         co_await NextFrame();

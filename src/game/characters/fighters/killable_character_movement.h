@@ -3,6 +3,8 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace Quillo {
 
 class Animator;
@@ -22,6 +24,9 @@ public:
     float m_stopDistance = 0.1f;  ///< Units.
     float m_wanderingRange = 4;   ///< Units.
     float m_waitingTime = 2;      ///< Seconds between two strolls.
+    /// Where one who keeps to a post strolls about, within the wandering range; without one he strolls on from
+    /// wherever he stands, and may drift anywhere.
+    std::optional<Vec3> m_post;
 
     NavAgent* navMeshAgent() const { return m_navMeshAgent; }
     Object* target() const { return m_target; }

@@ -6,6 +6,7 @@
 #include "game/activities/fights/ai_tile_spawner.h"
 #include "game/characters/combat/character_attack.h"
 #include "game/characters/fighters/killable_character_health.h"
+#include "game/characters/fighters/killable_character_movement.h"
 #include "game/characters/skins/cloth_selector.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/app/game_manager.h"
@@ -102,6 +103,10 @@ void EnemyWavesStep::Spawn(Vec3 position, int tier)
         return;
     }
     health->giveSoftCurrencyOnDeath = false;
+    // A fighter who loses the player, who died or went away, waits about his place in the formation; strolling on
+    // from wherever he stood, he could drift out of sight of the arena and hold the wave open for ever.
+    if (auto* movement = object.FindInChildren<KillableCharacterMovement>(Search::IncludeInactive))
+        movement->m_post = position;
     m_currentWaveEnemies.push_back({.health = *health});
 }
 
