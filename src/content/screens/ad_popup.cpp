@@ -57,6 +57,7 @@ AdPopup& AddAdPopup(Object& layer)
     popup.m_canvasGroup = frame.group;
     popup.m_canvasGroup->m_alpha = 0;
     popup.m_descText = frame.title;
+    popup.m_descRibbon = frame.title.GetTransform().Parent();
     AddPicture(popup, frame.body);
     AddButtons(popup, frame.body);
     return popup;

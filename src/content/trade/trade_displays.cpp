@@ -61,12 +61,13 @@ void BuildConditionDisplay(Object& root)
 
 void BuildUpgradePicture(Object& root)
 {
+    Ui::Place(root, Ui::Filling());
     auto& picture = root.Add<TradeUpgradableDisplay>();
     picture.m_upgradeImageBackground = Ui::AddBox(root, "Background", kWhite, Ui::Inked(36));
-    const Ui::OutlinedIcon icon = Ui::AddOutlinedIcon(root, {}, Ui::Filling(Insets::All(34)));
+    const Ui::OutlinedIcon icon = Ui::AddOutlinedIcon(root, {}, Ui::Filling({34, 54, 34, 24}));
     picture.m_iconImage = icon.icon;
     picture.m_outlineIconImage = icon.outline;
-    picture.m_upgradedName = Ui::AddText(root, "", Ui::kCaption.Sized(36), Ui::BottomBand(-30, 48));
+    picture.m_upgradedName = Ui::AddText(root, "", Ui::kCaption.Sized(36), Ui::BottomBand(4, 46, 8));
 }
 
 }  // namespace

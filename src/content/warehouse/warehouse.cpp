@@ -130,15 +130,16 @@ void AddCrates(Object& root, WarehouseBehaviour& warehouse)
 /// The worker over his currency, on the row's colour, under a padlock until he is hired.
 void BuildUpgradePicture(Object& root)
 {
+    Ui::Place(root, Ui::Filling());
     auto& picture = root.Add<WarehouseUpgradableDisplay>();
     picture.m_upgradeImageBackground = Ui::AddBox(root, "Background", kWhite, Ui::Inked(36));
     const Ui::OutlinedIcon worker = Ui::AddOutlinedIcon(root, {}, Ui::Filling({30, 50, 30, 10}));
     picture.m_workerImage = worker.icon;
     picture.m_outlineWorkerImage = worker.outline;
-    const Ui::OutlinedIcon loot = Ui::AddOutlinedIcon(root, {}, Ui::Pinned(Anchor::kBottomRight, {-6, 6}, Vec2(90)));
+    const Ui::OutlinedIcon loot = Ui::AddOutlinedIcon(root, {}, Ui::Pinned(Anchor::kBottomRight, {-6, 50}, Vec2(90)));
     picture.m_workerCurrencyImage = loot.icon;
     picture.m_outlineWorkerCurrencyImage = loot.outline;
-    picture.m_upgradedName = Ui::AddText(root, "", Ui::kCaption.Sized(36), Ui::BottomBand(-30, 48));
+    picture.m_upgradedName = Ui::AddText(root, "", Ui::kCaption.Sized(36), Ui::BottomBand(4, 46, 8));
     Object& lock = Ui::AddNode(root, "UnlockCache");
     Ui::AddBox(lock, "Shade", kInk.WithAlpha(0.55f), Ui::Inked(36));
     Ui::AddIcon(lock, "lock", Ui::Centered(Vec2(110)));

@@ -1,15 +1,20 @@
 #include "content/screens/upgrade_pictures.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/physics/collider.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/layers.h"
 #include "game/ui/displays/interactive_marker.h"
+#include "game/ui/main_scene/upgrades/game_upgrade.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 #include "game/ui/widgets/push_button.h"
+#include "game/world/trade/trade_behaviour.h"
 #include "game/world/upgrades/idle_arcade_utils.h"
 #include "game/world/upgrades/tool_upgradable.h"
 #include "game/world/upgrades/tool_upgrade_behaviour.h"
 #include "game/world/upgrades/upgradable_display.h"
+#include "game/world/warehouse/warehouse_behaviour.h"
 #include "support/game_test.h"
 
 namespace Quillo {
@@ -357,6 +362,48 @@ TEST_F(UpgradePopups, ALockedLineIsCoveredAndForSaleWithoutAGain)
     Do("tap UpgradeBtn0");
     EXPECT_FALSE(picture.m_lockCover->IsActiveSelf());
     EXPECT_TRUE(Shows("WORKERS: 0 +1"));
+}
+
+/// With the first world open, as its traders and warehouses stand in the game.
+class UpgradePictures : public GameTest {
+protected:
+    void SetUp() override { Start("--unlock 0"); }
+
+    /// Every picture and name of each line lies inside the line's own square, and none is empty.
+    void ExpectEachLineInsideItsSquare(UpgradableElement& zone)
+    {
+        UpgradableElement::onPopupShouldShow.Raise(zone);
+        RunFor(0.5);
+        for (const Scene::MainScene::UI::GameUpgrade* row : FindAllInScene<Scene::MainScene::UI::GameUpgrade>()) {
+            const Object& display = row->m_displayTFM->GetObject();
+            const Rect square = display.Get<RectTransform>().ScreenRect();
+            std::vector<const RectTransform*> parts;
+            for (const Image* image : display.FindAllInChildren<Image>())
+                parts.push_back(&image->GetObject().Get<RectTransform>());
+            for (const Label* label : display.FindAllInChildren<Label>())
+                parts.push_back(&label->GetObject().Get<RectTransform>());
+            ASSERT_FALSE(parts.empty()) << zone.name;
+            for (const RectTransform* part : parts) {
+                const Rect rect = part->ScreenRect();
+                const std::string what = zone.name + " / " + part->GetObject().Name();
+                EXPECT_GT(rect.Size().x, 1) << what;
+                EXPECT_GT(rect.Size().y, 1) << what;
+                EXPECT_TRUE(square.Contains(rect.min + 0.5f) && square.Contains(rect.max - 0.5f))
+                    << what << " stands out of its line's square";
+            }
+        }
+    }
+};
+
+TEST_F(UpgradePictures, ATradersAndAWarehousesLinesDrawTheirPicturesAndNamesInsideTheirSquares)
+{
+    RunFor(0.5);
+    TradeBehaviour* trader = FindInScene<TradeBehaviour>();
+    WarehouseBehaviour* warehouse = FindInScene<WarehouseBehaviour>();
+    ASSERT_NE(trader, nullptr);
+    ASSERT_NE(warehouse, nullptr);
+    ExpectEachLineInsideItsSquare(*trader);
+    ExpectEachLineInsideItsSquare(*warehouse);
 }
 
 }  // namespace

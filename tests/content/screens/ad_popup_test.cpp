@@ -17,12 +17,13 @@ using Scene::MainScene::UI::MainSceneUIManager;
 struct CountingOffer final : ARewardedAdEvent {
     std::string GetAdBtnEventName() const override { return "RV_CountingOffer"; }
     std::string GetAdBtnText() const override { return "TAKE"; }
-    std::string GetAdDescText() const override { return "Deal?"; }
+    std::string GetAdDescText() const override { return description; }
     Currency GetAdCurrencyValue() const override { return {Currency::Type::Soft, amount}; }
     bool HoldsThePlayer() const override { return holds; }
     void RewardedBehaviour() override { ++claims; }
     void NoThanksBehaviour() override { ++declines; }
 
+    std::string description = "Deal?";
     uint64_t amount = 0;
     bool holds = false;
     int claims = 0;
@@ -86,6 +87,21 @@ TEST_F(AdPopupTest, AnAmountShowsOnTheClaimWithItsIconAndNoneShowsTheOffersText)
     EXPECT_EQ(claim.Text(), "TAKE");
     EXPECT_FALSE(claim.Icon());
     EXPECT_EQ(claim.m_textMeshs.front()->m_style.alignment, Anchor::kCenter);
+}
+
+TEST_F(AdPopupTest, AnOfferWithoutADescriptionShowsNoEmptyRibbon)
+{
+    AdPopup& popup = Open();
+    ASSERT_TRUE(popup.m_descRibbon);
+    EXPECT_TRUE(popup.m_descRibbon->IsActive());
+
+    m_offer->description.clear();
+    popup.Init(m_offer);
+    EXPECT_FALSE(popup.m_descRibbon->IsActive());
+    m_offer->description = "Deal?";
+    popup.Init(m_offer);
+    EXPECT_TRUE(popup.m_descRibbon->IsActive());
+    EXPECT_EQ(popup.m_descText->Text(), "Deal?");
 }
 
 TEST_F(AdPopupTest, TheBackKeyClosesAnOfferWithoutAnOutcomeUnlessItHoldsThePlayer)

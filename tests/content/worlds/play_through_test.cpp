@@ -11,6 +11,7 @@
 #include "game/characters/behavior_tree/tree.h"
 #include "game/characters/cops/cop_character.h"
 #include "game/characters/player/player_character.h"
+#include "game/characters/player/player_character_movement.h"
 #include "game/characters/player/player_trigger.h"
 #include "game/characters/skins/character_skin.h"
 #include "game/core/app/game_manager.h"
@@ -383,6 +384,30 @@ TEST_P(OpenWorld, EveryStationTraderPostAndInteractionCanBeWalkedToFromTheSpawn)
         walk("interaction", *point, zone.Position());
     }
     EXPECT_GE(checked, 20);
+}
+
+/// A launch, the home button and a declined bribe put the player down on a tile by the same rule; a station or a
+/// building over the tile's own point must not wall him in.
+TEST_P(OpenWorld, EveryTileIsArrivedOnWhereThePlayerCanWalkAway)
+{
+    PlayerCharacterMovement& movement = GameManager::Player()->Movement();
+    const Vec3 start = GameManager::Player()->GetTransform().Position();
+    int checked = 0;
+    for (const MapTile& tile : Map().tiles) {
+        if (!IsPlace(tile.position))
+            continue;
+        ++checked;
+        movement.Teleport(tile.position, false);
+        RunFor(0.05);
+        const Vec3 arrival = GameManager::Player()->GetTransform().Position();
+        const NavPath path = NavMesh::FindPath(start, arrival);
+        const bool leaves = path.status == PathStatus::Complete && !path.corners.empty() &&
+                            Distance(Flat(path.corners.back()), Flat(arrival)) < 0.3f;
+        EXPECT_EQ(TilemapUtilities::WorldPosToTilePos(arrival), tile.position);
+        EXPECT_TRUE(leaves) << "the player is put down on tile " << tile.position.x << " " << tile.position.y << " at "
+                            << arrival.x << " " << arrival.z << ", walled in";
+    }
+    EXPECT_GE(checked, 40);
 }
 
 TEST_P(OpenWorld, EveryObjectiveAndChapterNamesWhatStandsOnItsTile)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera_blender.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/body.h"
 #include "game/characters/input/input_manager.h"
 #include "game/characters/player/player_character.h"
@@ -30,10 +31,14 @@ bool IsWorldReady()
     return ApplicationManager::Blender()->ActiveCamera() && tilemap && tilemap->Loaded();
 }
 
+/// The tile's own arrival point; where a station or a building stands on it, the nearest place beside it that can be
+/// walked away from.
 Vec3 ArrivalPoint(const Tilemap& tilemap, Int2 position)
 {
     const Tile* tile = tilemap.FindTile(position);
-    return TilemapUtilities::TilePosToWorldPos(position) + (tile ? tile->m_spawnOffset : Vec3(0));
+    const Vec3 point = TilemapUtilities::TilePosToWorldPos(position) + (tile ? tile->m_spawnOffset : Vec3(0));
+    const float reach = ApplicationManager::Config().idleArcade.tilemapConfig.tileSize / 2;
+    return NavMesh::NearestPoint(point, reach).value_or(point);
 }
 
 /// Negative outside every city.

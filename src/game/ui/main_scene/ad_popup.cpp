@@ -72,7 +72,10 @@ void AdPopup::SetAdEvent(std::shared_ptr<IAdEvent> adEvent)
 {
     m_adEvent = std::move(adEvent);
     const std::string placement = m_adEvent->GetAdBtnEventName();
-    m_descText->SetText(m_adEvent->GetAdDescText());
+    const std::string description = m_adEvent->GetAdDescText();
+    m_descText->SetText(description);
+    if (m_descRibbon)
+        m_descRibbon->SetActive(!description.empty());
     if (m_pictureImage) {
         const Sprite* picture = m_pictures.Find(placement);
         m_pictureImage->m_sprite = picture ? *picture : Sprite();

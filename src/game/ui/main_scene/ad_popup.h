@@ -27,6 +27,7 @@ namespace Quillo::Scene::MainScene::UI {
 class AdPopup final : public AFadingPopup {
 public:
     Handle<Label> m_descText;
+    Handle<Object> m_descRibbon;  ///< Holds the description; hidden for an offer without one.
     Handle<Image> m_pictureImage;
     Handle<Quillo::UI::PushButton> m_rewardedBtn;
     Handle<Quillo::UI::PushButton> m_fakeRvBtn;
