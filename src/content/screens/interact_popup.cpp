@@ -1,7 +1,7 @@
 #include "content/screens/interact_popup.h"
 
 #include "content/kit/ui.h"
-#include "content/screens/fading_popup.h"
+#include "content/screens/fading_screen.h"
 
 namespace Quillo::Content {
 
@@ -30,7 +30,7 @@ void AddButtons(InteractPopup& popup, Object& root)
 
 InteractPopup& AddInteractPopup(Object& layer)
 {
-    auto& popup = AddFadingPopup<InteractPopup>(layer, "InteractPopup", 0.25f);
+    auto& popup = AddFadingScreen<InteractPopup>(layer, "InteractPopup", 0.25f);
     Object& root = popup.GetObject();
 
     const Ui::Spot content = Ui::Pinned(Anchor::kBottom, {0, kButtonsBottom + kButtonSize.y}, kContentSize);

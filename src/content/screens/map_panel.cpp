@@ -1,4 +1,5 @@
 #include "content/kit/ui.h"
+#include "content/screens/fading_screen.h"
 #include "content/screens/overlay_panels.h"
 #include "engine/canvas/icons.h"
 #include "game/ui/main_scene/map/minimap.h"
@@ -98,11 +99,8 @@ void AddCorner(MapPanel& panel, Object& root)
 
 MapPanel& AddMapPanel(Object& layer)
 {
-    Object& root = Ui::AddNode(layer, "MapPanel");
-    auto& panel = root.Add<MapPanel>();
-    panel.m_canvasGroup = root.Add<CanvasGroup>();
-    panel.m_canvasGroup->m_alpha = 0;
-    panel.m_showDuration = panel.m_hideDuration = 0.3f;
+    auto& panel = AddFadingScreen<MapPanel>(layer, "MapPanel", 0.3f);
+    Object& root = panel.GetObject();
     AddMap(panel, root);
     AddPager(panel, root);
     AddCorner(panel, root);

@@ -1,6 +1,7 @@
 #include "content/screens/minigame_screens.h"
 
 #include "content/kit/ui.h"
+#include "content/screens/fading_screen.h"
 #include "game/minigames/basketball/basketball_minigame_ui.h"
 #include "game/ui/main_scene/minigame_panel.h"
 #include "game/ui/widgets/push_button.h"
@@ -57,11 +58,8 @@ void BuildBasketballScreen(Object& root)
 
 MinigamePanel& AddMinigamePanel(Object& layer)
 {
-    Object& root = Ui::AddNode(layer, "MinigamePanel");
-    auto& panel = root.Add<MinigamePanel>();
-    panel.m_canvasGroup = root.Add<CanvasGroup>();
-    panel.m_canvasGroup->m_alpha = 0;
-    panel.m_showDuration = panel.m_hideDuration = 0.3f;
+    auto& panel = AddFadingScreen<MinigamePanel>(layer, "MinigamePanel", 0.3f);
+    Object& root = panel.GetObject();
 
     Object& backdrop = Ui::AddNode(root, "Backdrop");
     panel.m_modalCanvasGroup = backdrop.Add<CanvasGroup>();

@@ -1,7 +1,7 @@
 #include "content/screens/upgrade_popup.h"
 
 #include "content/kit/ui.h"
-#include "content/screens/fading_popup.h"
+#include "content/screens/fading_screen.h"
 
 namespace Quillo::Content {
 
@@ -51,7 +51,7 @@ void AddLevels(UpgradePopup& popup, Object& body)
 
 UpgradePopup& AddUpgradePopup(Object& layer)
 {
-    auto& popup = AddFadingPopup<UpgradePopup>(layer, "UpgradePopup", 0.25f);
+    auto& popup = AddFadingScreen<UpgradePopup>(layer, "UpgradePopup", 0.25f);
     Object& root = popup.GetObject();
 
     const Ui::Spot sheet = Ui::Pinned(Anchor::kBottom, {0, Ui::kSafeBottom}, kSheetSize);

@@ -28,20 +28,7 @@ constexpr std::string_view kUnreachable = "COP CAN'T REACH DESTINATION (SEARCHIN
 
 }  // namespace
 
-void CopTree::OnCreate() { m_character = GetObject().Find<CopCharacter>(); }
-
-void CopTree::OnEnable() { FindCharacter(); }
-
 void CopTree::OnDestroy() { SetActiveState(CopState::None); }
-
-void CopTree::FindCharacter()
-{
-    if (m_character)
-        return;
-    m_character = GetObject().Find<CopCharacter>();
-    if (m_character)
-        m_character->InitCharacter();
-}
 
 void CopTree::SetActiveState(CopState state)
 {
@@ -54,14 +41,10 @@ void CopTree::SetActiveState(CopState state)
         PlayerCharacter::copsChasingCount = PlayerCharacter::copsChasingCount + 1;
 }
 
-void CopTree::OnUpdate()
+void CopTree::Evaluate()
 {
-    if (!m_ready) {
-        m_ready = m_character;
-        return;
-    }
     SetActiveState(CopState(GetState()));
-    Tree::OnUpdate();
+    CharacterTree::Evaluate();
 }
 
 NodePtr CopTree::PatrolCandidates() const

@@ -26,32 +26,10 @@ constexpr float kTurnToHeadingTime = 0.5f;     ///< Seconds.
 
 }  // namespace
 
-void GuardTree::OnCreate() { m_character = GetObject().Find<CopCharacter>(); }
-
-void GuardTree::OnEnable() { FindCharacter(); }
-
 void GuardTree::OnDestroy()
 {
     if (lookAtTransform)
         Tweens::Kill(lookAtTransform.Get());
-}
-
-void GuardTree::FindCharacter()
-{
-    if (m_character)
-        return;
-    m_character = GetObject().Find<CopCharacter>();
-    if (m_character)
-        m_character->InitCharacter();
-}
-
-void GuardTree::OnUpdate()
-{
-    if (!m_ready) {
-        m_ready = m_character;
-        return;
-    }
-    Tree::OnUpdate();
 }
 
 void GuardTree::SetTargetTask(int index)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "game/characters/behavior_tree/tree.h"
+#include "game/characters/behavior_tree/character_tree.h"
 
 #include <string>
 #include <vector>
@@ -13,11 +13,10 @@ class TaskBehaviour;
 
 /// A guard's mind: he walks back to his post, watches his stations one after another, and spots, chases and catches
 /// as a cop does. He is blind on his way back, and never counts among the cops who chase.
-class GuardTree final : public BehaviorTree::Tree {
+class GuardTree final : public BehaviorTree::CharacterTree<CopCharacter> {
 public:
     enum class CopState : int32_t { None, Patrolling, Chasing, LookingToPatrol, CatchedTarget, GoingBack };
 
-    Handle<CopCharacter> m_character;
     std::vector<Handle<TaskBehaviour>> tasksToWatch;  ///< In turn.
     Handle<Transform> lookAtTransform;                ///< A child of his: his head and his cone turn towards it.
     int currentLookatTarget = 0;                      ///< Into tasksToWatch.
@@ -29,15 +28,10 @@ public:
     void SetTargetTask(int index);
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnUpdate() override;
     void OnDestroy() override;
 
     BehaviorTree::NodePtr SetupTree() override;
-    void FindCharacter();
 
-    bool m_ready = false;
     int m_lastTargetLooked = -10;
 };
 

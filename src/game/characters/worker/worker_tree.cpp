@@ -33,33 +33,18 @@ NodeState BehaviorTree::CheckIsWarehouseFull::Run()
     return m_warehouse && m_warehouse->inventory().HasReachLimit(m_currency) ? NodeState::SUCCESS : NodeState::FAILURE;
 }
 
-void WorkerTree::OnCreate() { FindCharacter(); }
-
-bool WorkerTree::FindCharacter()
-{
-    if (m_character)
-        return false;
-    m_character = GetObject().Find<WorkerCharacter>();
-    return m_character != nullptr;
-}
-
 void WorkerTree::OnEnable()
 {
-    if (FindCharacter())
-        m_character->InitCharacter();
+    CharacterTree::OnEnable();
     if (m_character && m_character->linkedWarehouse && m_character->linkedWarehouse->workerSpawn())
         GetObject().SetPosition(m_character->linkedWarehouse->workerSpawn()->Position());
 }
 
-void WorkerTree::OnUpdate()
+bool WorkerTree::Ready() const
 {
-    if (!m_ready) {
-        const WarehouseBehaviour* warehouse = m_character ? m_character->linkedWarehouse.Get() : nullptr;
-        const Tile* tile = warehouse ? warehouse->linkedTile() : nullptr;
-        m_ready = tile && tile->Appeared();
-        return;
-    }
-    Tree::OnUpdate();
+    const WarehouseBehaviour* warehouse = m_character ? m_character->linkedWarehouse.Get() : nullptr;
+    const Tile* tile = warehouse ? warehouse->linkedTile() : nullptr;
+    return tile && tile->Appeared();
 }
 
 NodePtr WorkerTree::Wandering(float stoppingDistance) const
@@ -79,8 +64,7 @@ NodePtr WorkerTree::Wandering(float stoppingDistance) const
 
 NodePtr WorkerTree::SetupTree()
 {
-    if (FindCharacter())
-        m_character->InitCharacter();
+    FindCharacter();
     WorkerCharacter& worker = *m_character;
     const Handle<WarehouseBehaviour> warehouse = worker.linkedWarehouse;
     auto* movement = dynamic_cast<AICharacterMovement*>(worker.m_characterMovement.Get());

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/characters/behavior_tree/character_tree.h"
 #include "game/characters/behavior_tree/node.h"
-#include "game/characters/behavior_tree/tree.h"
 #include "game/world/currency/currency.h"
 
 namespace Quillo {
@@ -40,18 +40,13 @@ private:
 
 /// The worker's mind: carry a full load to the warehouse, wander while it is full or while no station is free, and
 /// rob the free stations of his currency otherwise. It starts once his warehouse's tile has appeared.
-class WorkerTree final : public BehaviorTree::Tree {
+class WorkerTree final : public BehaviorTree::CharacterTree<WorkerCharacter> {
 private:
-    void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    bool Ready() const override;
     BehaviorTree::NodePtr SetupTree() override;
 
-    bool FindCharacter();
     BehaviorTree::NodePtr Wandering(float stoppingDistance) const;
-
-    Handle<WorkerCharacter> m_character;
-    bool m_ready = false;
 };
 
 }  // namespace Quillo
