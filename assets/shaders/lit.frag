@@ -15,6 +15,6 @@ void main()
     vec4 base = BaseColor();
     vec3 albedo = ToLinear(base.rgb);
     vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
-    vec3 light = mix(Light(v_position, normal), vec3(1.1), v_glow);
+    vec3 light = mix(Light(normal), vec3(1.1), v_glow);
     Finish(ToDisplay(albedo * light + (albedo * 0.7 + vec3(0.3, 0.3, 0.34)) * Rim(normal)), base.a);
 }

@@ -15,6 +15,10 @@ out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out float v_glow;
+out float v_fog;
+#ifdef SHADOWS
+out vec3 v_shadowAt;
+#endif
 
 void main()
 {
@@ -25,5 +29,10 @@ void main()
     v_uv = a_uv;
     v_normal = WorldNormal(a_normal);
     v_position = WorldPosition();
+    // Both are even across a triangle, so its corners are enough.
+    v_fog = (dot(v_position - u_eye.xyz, u_forward.xyz) - u_fog.x) * u_fog.y;
+#ifdef SHADOWS
+    v_shadowAt = (u_worldToShadow * vec4(v_position + u_toSun.xyz * (0.5 * u_shadowTexel.z), 1.0)).xyz;
+#endif
     gl_Position = u_viewProjection * vec4(v_position, 1.0);
 }

@@ -45,5 +45,5 @@ void main()
     float foam = max(1.0 - Above(0.42 + 0.07 * Wave(vec2(time * 0.2)).x, lapped), 0.6 * Above(0.7, ring));
     color = mix(color, u_foam, foam);
 
-    Finish(color * mix(vec3(0.7, 0.8, 0.92), vec3(1.0), Sunlight(v_position, vec3(0.0, 1.0, 0.0))), 1.0);
+    Finish(color * mix(vec3(0.7, 0.8, 0.92), vec3(1.0), Sunlight(vec3(0.0, 1.0, 0.0))), 1.0);
 }

@@ -1,12 +1,12 @@
 uniform highp sampler2DShadow u_shadowMap;
 
 // How much of the sun reaches a point, in 0..1.
-float Sunlight(vec3 position, vec3 normal)
+float Sunlight(vec3 normal)
 {
 #ifdef SHADOWS
-    // Looking from a little above the surface keeps it out of its own shadow.
-    vec3 lifted = position + (normal * 1.5 + u_toSun.xyz * 0.5) * u_shadowTexel.z;
-    vec3 at = (u_worldToShadow * vec4(lifted, 1.0)).xyz;
+    // Looking from a little above the surface keeps it out of its own shadow. The lift along the normal hangs on the
+    // side that is seen, so it is the one part of the look-up's place left to each pixel.
+    vec3 at = v_shadowAt + mat3(u_worldToShadow) * (normal * (1.5 * u_shadowTexel.z));
     // Look-ups are most of a frame's cost. Only level ground, where soft edges are seen, gets more than one, and it
     // gets all four only on an edge.
     bool isLevel = normal.y > 0.999;
@@ -28,9 +28,9 @@ float Sunlight(vec3 position, vec3 normal)
 }
 
 // All the light on a surface. The sun's share rises early, which keeps walls bright and shapes round.
-vec3 Light(vec3 position, vec3 normal)
+vec3 Light(vec3 normal)
 {
     float facing = max(dot(normal, u_toSun.xyz), 0.0);
-    float sun = facing * (1.6 - 0.6 * facing) * Sunlight(position, normal);
+    float sun = facing * (1.6 - 0.6 * facing) * Sunlight(normal);
     return mix(u_bounceColor.rgb, u_skyColor.rgb, normal.y * 0.5 + 0.5) + u_sunColor.rgb * sun;
 }

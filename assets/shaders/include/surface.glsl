@@ -5,6 +5,10 @@ in vec3 v_normal;
 in vec4 v_color;  // The vertex's colour times the material's.
 in vec2 v_uv;
 in float v_glow;
+in float v_fog;  // How deep in the fog, before it is held to 0..1.
+#ifdef SHADOWS
+in vec3 v_shadowAt;  // Where the point is in the sun's map, lifted towards the sun.
+#endif
 
 uniform sampler2D u_texture;
 
@@ -43,6 +47,5 @@ void Finish(vec3 color, float alpha)
     if (HidesFocus())
         discard;
 #endif
-    float fog = clamp((dot(v_position - u_eye.xyz, u_forward.xyz) - u_fog.x) * u_fog.y, 0.0, 1.0);
-    o_color = vec4(mix(color, u_fogColor.rgb, fog), alpha);
+    o_color = vec4(mix(color, u_fogColor.rgb, clamp(v_fog, 0.0, 1.0)), alpha);
 }
