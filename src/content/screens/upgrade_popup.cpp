@@ -20,7 +20,7 @@ GameUpgrade& AddUpgradeRow(Object& rows, int index)
     Object& root = Ui::AddWell(rows, "Upgrade", Ui::Centered(kRowSize));
     auto& row = root.Add<GameUpgrade>();
     row.m_displayTFM = Ui::AddNode(root, "Display", Ui::TopBand(12, 276, 12));
-    row.m_statsUpgrade = Ui::AddText(root, "", Ui::kCaption.Wrapped(), Ui::TopBand(296, 100, 8));
+    row.m_statsUpgrade = Ui::AddText(root, "", Ui::kCaption.Wrapped(), Ui::TopBand(296, 100, 2));
     row.m_textSizeWhenUpgradeLeft = 40;
     row.m_textSizeWhenNoUpgradeLeft = 48;
     row.m_progressBar = Ui::AddSegmentBar(root, Ui::BottomBand(154, 34, 20));

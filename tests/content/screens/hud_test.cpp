@@ -229,7 +229,10 @@ TEST_F(Hud, EachHitFillsTheBossGaugeAndAFullOneClaimsTheCity)
     RunFor(1.5);
     EXPECT_FALSE(panel.m_tapContainerMoveAndFade->IsVisible());
     EXPECT_EQ(CityShown(), "");
-    RunFor(1.2);
+    // The boss says his last line before the banner comes.
+    RunFor(2.4);
+    EXPECT_EQ(CityShown(), "");
+    RunFor(0.3);
     EXPECT_EQ(CityShown(), "BROKELIN");
     EXPECT_TRUE(Banner().IsLocked());
 }
@@ -243,7 +246,7 @@ TEST_F(Hud, AGaugeThatNeedsNoHitIsFullAtTheFirst)
     RunFor(0.35);
     EXPECT_EQ(panel.m_tapFillGauge->m_fill, 1);
     EXPECT_FALSE(panel.m_tapTutoMoveAndFade->IsVisible());
-    RunFor(2.7);
+    RunFor(4.1);
     EXPECT_EQ(CityShown(), "BROKELIN");
 }
 

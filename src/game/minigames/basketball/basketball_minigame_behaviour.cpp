@@ -257,6 +257,9 @@ void BasketballMinigameBehaviour::CheckScoresToEnd()
     // A throw that has not let go of its ball by now throws none after the verdict.
     if (m_basketBallCharacter)
         m_basketBallCharacter->DropThrowCallback();
+    // The hint's fade at the end of the clock would still show under the verdict's banner.
+    m_tutoCR.Stop();
+    setTutoVisibleAction.Raise(false, true);
     StartResult(m_playerScore >= m_scoreToReach);
 }
 
