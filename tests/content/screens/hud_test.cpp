@@ -229,10 +229,7 @@ TEST_F(Hud, EachHitFillsTheBossGaugeAndAFullOneClaimsTheCity)
     RunFor(1.5);
     EXPECT_FALSE(panel.m_tapContainerMoveAndFade->IsVisible());
     EXPECT_EQ(CityShown(), "");
-    // The boss says his last line before the banner comes.
-    RunFor(2.4);
-    EXPECT_EQ(CityShown(), "");
-    RunFor(0.3);
+    RunFor(1.2);
     EXPECT_EQ(CityShown(), "BROKELIN");
     EXPECT_TRUE(Banner().IsLocked());
 }
@@ -246,7 +243,7 @@ TEST_F(Hud, AGaugeThatNeedsNoHitIsFullAtTheFirst)
     RunFor(0.35);
     EXPECT_EQ(panel.m_tapFillGauge->m_fill, 1);
     EXPECT_FALSE(panel.m_tapTutoMoveAndFade->IsVisible());
-    RunFor(4.1);
+    RunFor(2.7);
     EXPECT_EQ(CityShown(), "BROKELIN");
 }
 

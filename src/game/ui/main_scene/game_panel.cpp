@@ -62,8 +62,7 @@ constexpr float kFullPunchTime = 0.5f;
 constexpr Vec3 kStrokeReach{1.3f, 2, 1};
 constexpr float kStrokeTime = 0.5f;
 constexpr float kGaugeStays = 1.5f;  ///< Seconds, full, before it leaves.
-/// Seconds after it leaves: the boss's concession line, said under the band's height, has gone by then.
-constexpr float kClaimDelay = 2.6f;
+constexpr float kClaimDelay = 1.2f;  ///< Seconds after it leaves.
 
 }  // namespace
 
