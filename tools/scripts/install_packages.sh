@@ -21,7 +21,7 @@ as_root=()
 if ((EUID != 0)); then
     # sudo is used only where it needs no password: a prompt would stop a run with no one at the terminal.
     if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
-        echo "Missing: ${missing[*]}. This user cannot install them: as root, run" >&2
+        echo "Packages are missing, and this user cannot install them. As root, run:" >&2
         echo "  ${install[*]} ${missing[*]}" >&2
         exit 1
     fi
