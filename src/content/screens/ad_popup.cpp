@@ -9,26 +9,44 @@ using namespace Scene::MainScene::UI;
 
 namespace {
 
-constexpr Vec2 kCardSize{900, 1010};
-constexpr Vec2 kPictureSize{440, 440};
+constexpr Vec2 kCardSize{900, 1120};
+constexpr Vec2 kPictureSize{360, 360};
+constexpr float kOutcomeTop = 410;  ///< Below the picture, from the top of the card's body.
+constexpr Vec2 kOutcomeSize{780, 140};
 constexpr Vec2 kClaimSize{620, 170};
 constexpr Vec2 kDeclineSize{560, Ui::kTouchSize};
 
-/// What each offer shows, by its placement.
-constexpr std::pair<const char*, const char*> kPictures[] = {
+/// What each offer shows, by its placement: its picture and, for an offer that has no description, the ribbon's
+/// words.
+struct OfferLook {
+    const char* placement;
+    const char* picture;
+    const char* headline = nullptr;
+};
+
+constexpr OfferLook kLooks[] = {
     {"RV_BribeAdEvent", "handcuffs"},
     {"RV_ReviveAdEvent", "revive"},
-    {"RV_OfferAdEvent", "cash_case"},
+    {"RV_OfferAdEvent", "cash_case", "Cash Drop!"},
     {"RV_MinigameEndx3AdEvent", "cash_bag"},
 };
 
 void AddPicture(AdPopup& popup, Object& body)
 {
-    Object& stage = Ui::AddNode(body, "Picture", Ui::TopBand(40, kPictureSize.y));
+    Object& stage = Ui::AddNode(body, "Picture", Ui::TopBand(30, kPictureSize.y));
     Ui::AddGlow(stage, Ui::kGold.WithAlpha(0.55f), Ui::Centered(kPictureSize * 1.3f));
     popup.m_pictureImage = Ui::AddIcon(stage, {}, Ui::Centered(kPictureSize));
-    for (const auto& [placement, icon] : kPictures)
-        popup.m_pictures.Add(placement, Icons::Get(icon));
+    for (const OfferLook& look : kLooks) {
+        popup.m_pictures.Add(look.placement, Icons::Get(look.picture));
+        if (look.headline)
+            popup.m_headlines.Add(look.placement, look.headline);
+    }
+}
+
+void AddOutcome(AdPopup& popup, Object& body)
+{
+    popup.m_outcomeText = Ui::AddText(body, "", Ui::kBody, Ui::Pinned(Anchor::kTop, {0, -kOutcomeTop}, kOutcomeSize));
+    popup.m_outcomeText->GetObject().SetName("AdOutcome");
 }
 
 void AddButtons(AdPopup& popup, Object& body)
@@ -59,6 +77,7 @@ AdPopup& AddAdPopup(Object& layer)
     popup.m_descText = frame.title;
     popup.m_descRibbon = frame.title.GetTransform().Parent();
     AddPicture(popup, frame.body);
+    AddOutcome(popup, frame.body);
     AddButtons(popup, frame.body);
     return popup;
 }

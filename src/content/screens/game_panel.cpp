@@ -4,6 +4,8 @@
 #include "content/kit/ui.h"
 #include "content/screens/objective_cards.h"
 #include "content/screens/quest_card.h"
+#include "engine/base/data.h"
+#include "engine/canvas/board.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/ui/main_scene/buff_display.h"
@@ -17,12 +19,17 @@ using namespace Scene::MainScene::UI;
 namespace {
 
 constexpr float kSlotSize = 180;
+constexpr float kGaugeBottom = 640;     ///< Above the resting joystick.
 constexpr float kCountersHeight = 340;  ///< What the main counters of the top bar take below the safe margin.
-constexpr float kBannerHeight = 250;
-constexpr float kBannerCentre = 1350;  ///< Canvas pixels from the bottom.
-constexpr float kLogoSize = 170;
+constexpr float kBannerHeight = 230;
+/// Canvas pixels from the screen's middle up to the band's: clear of the player below it, under the objective card.
+constexpr float kBannerRise = 150;
+constexpr float kLogoSize = 150;
+constexpr float kLogoRise = 130;  ///< From the band's middle; its foot stays behind the band.
 constexpr float kBandLine = 8;
-constexpr float kGaugeBottom = 640;  ///< Above the resting joystick.
+constexpr float kTrimHeight = 22;
+constexpr Vec2 kClaimedSize{860, 140};
+constexpr float kClaimedBottom = 590;  ///< Between the resting joystick and the player.
 
 /// A round slot with the buff's icon inside a ring that empties as the buff runs out.
 BuffDisplay& AddBuffSlot(Object& column, BuffType type, Color color)
@@ -85,7 +92,7 @@ void AddGangLogo(CityTransitionBanner& banner, Object& root)
     banner.m_gangLogoImg = logo;
     banner.m_gangLogoGroup = logo.GetObject().Add<CanvasGroup>();
     banner.m_gangLogoIcon = Ui::AddIcon(logo.GetObject(), {}, Ui::Filling(Insets::All(24)));
-    banner.m_logoYOffOnPoses = {0, kBannerHeight / 2 + 75};
+    banner.m_logoYOffOnPoses = {kBannerRise, kBannerRise + kLogoRise};
 }
 
 void AddBandContents(CityTransitionBanner& banner, Object& band)
@@ -93,14 +100,19 @@ void AddBandContents(CityTransitionBanner& banner, Object& band)
     // Inside the band's ink line.
     banner.m_claimOverColorImg =
         Ui::AddBox(band, "Claim", kWhite, {}, Ui::Centered({1200, kBannerHeight - 2 * kBandLine}));
-    banner.m_welcomeText = Ui::AddText(band, "WELCOME TO", Ui::kHeading.Sized(52), Ui::Centered({1000, 70}, {0, 68}));
-    banner.m_cityText = Ui::AddText(band, "", Ui::kDisplay.Sized(112), Ui::Centered({1000, 130}, {0, -24}));
+    // The city's own colour edges the band, over the sweep, and closes with it.
+    for (const Ui::Spot& edge : {Ui::TopBand(kBandLine, kTrimHeight), Ui::BottomBand(kBandLine, kTrimHeight)})
+        banner.m_cityTrims.emplace_back(Ui::AddBox(band, "CityTrim", kWhite, {}, edge));
+    for (const auto& [city, color] : Data::Load("data/colors.json")["cities"].Members())
+        banner.m_cityColors.Add(city, color.As<Color>());
+    banner.m_welcomeText = Ui::AddText(band, "WELCOME TO", Ui::kHeading.Sized(50), Ui::Centered({1000, 66}, {0, 62}));
+    banner.m_cityText = Ui::AddText(band, "", Ui::kDisplay.Sized(106), Ui::Centered({1000, 124}, {0, -22}));
 }
 
+/// Over the whole screen: the band above its middle, and the claim's plate low down, where the boss's gauge was.
 CityTransitionBanner& AddCityBanner(Object& container)
 {
-    Object& root =
-        Ui::AddNode(container, "CityBanner", Ui::Pinned(Anchor::kBottom, {0, kBannerCentre - 300}, {1080, 600}));
+    Object& root = Ui::AddNode(container, "CityBanner");
     auto& banner = root.Add<CityTransitionBanner>();
     banner.m_xSmallOffset = 40;
     banner.m_xBigOffset = 1200;
@@ -110,14 +122,21 @@ CityTransitionBanner& AddCityBanner(Object& container)
 
     BoxStyle style = Ui::Inked(0, kBandLine);
     style.gradient = 0.25f;
-    Image& band = Ui::AddBox(root, "Band", kWhite, style, Ui::Centered({1240, kBannerHeight}));
+    Image& band = Ui::AddBox(root, "Band", kWhite, style, Ui::Centered({1240, kBannerHeight}, {0, kBannerRise}));
     band.GetObject().Add<RectMask>();
     banner.m_maskImg = band;
     AddBandContents(banner, band.GetObject());
 
-    banner.m_claimedText = Ui::AddText(root, "TERRITORY CLAIMED!", Ui::kTitle.Sized(68).Colored(Palette::kGold),
-                                       Ui::Centered({1000, 110}, {0, -kBannerHeight / 2 - 70}));
-    banner.m_claimPS = AddParticles(root.AddChild("ClaimBurst"), Effects::InterfaceBurst(), DrawSpace::Interface);
+    // Clear of the player and of the band, on a plate of its own over the busy street.
+    const Ui::Spot claimed = Ui::Pinned(Anchor::kBottom, {0, kClaimedBottom}, kClaimedSize);
+    banner.m_claimedPlate =
+        Ui::AddBox(root, "ClaimedPlate", Palette::kInk.WithAlpha(0.85f), Ui::Inked(Ui::kRound, 6), claimed);
+    banner.m_claimedPlate->GetObject().Add<Board>().m_layer = Board::Layer::Screen;
+    banner.m_claimedText =
+        Ui::AddText(root, "TERRITORY CLAIMED!", Ui::kTitle.Sized(68).Colored(Palette::kGold),
+                    Ui::Pinned(Anchor::kBottom, {0, kClaimedBottom + 10}, kClaimedSize - Vec2(60, 20)));
+    banner.m_claimPS =
+        AddParticles(root.AddChild("ClaimBurst", {0, kBannerRise, 0}), Effects::InterfaceBurst(), DrawSpace::Interface);
     root.SetActive(false);
     return banner;
 }

@@ -16,6 +16,10 @@ constexpr float kMarkSize = 92;
 constexpr Vec2 kPagerSize{1016, 210};
 constexpr float kPagerBottom = Ui::kSafeBottom + 20;
 constexpr float kUnderCounters = 470;  ///< Canvas pixels from the top.
+// The map's room: under the corner's buttons, over the pager and the flight, within the sides.
+constexpr float kFrameTop = 600;
+constexpr float kFrameBottom = kPagerBottom + kPagerSize.y + 230;
+constexpr float kFrameSide = 40;
 
 /// A mark fills its tile's square from the lower left corner, which the panel places.
 void BuildMark(Object& root)
@@ -43,7 +47,9 @@ void AddMap(MapPanel& panel, Object& root)
 {
     panel.m_waterMask = Ui::AddBox(root, "Water", Palette::kDeepWater, {}, Ui::Filling());
     panel.m_waterMask->m_blocksPointer = true;
-    Image& map = Ui::AddPicture(root, {}, Ui::Centered(Vec2(1900)));
+    Object& frame = Ui::AddNode(root, "Frame", Ui::Filling({kFrameSide, kFrameBottom, kFrameSide, kFrameTop}));
+    panel.m_mapFrame = frame.Get<RectTransform>();
+    Image& map = Ui::AddPicture(frame, {}, Ui::Centered(Vec2(1900)));
     map.GetObject().SetName("Map");
     panel.m_mapImage = map;
     Object& marks = Ui::AddNode(map.GetObject(), "Marks");

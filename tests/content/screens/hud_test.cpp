@@ -1,5 +1,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/camera.h"
 #include "game/activities/buffs/buff_manager.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
@@ -209,6 +210,42 @@ TEST_F(Hud, AClaimRefusesCityBannersUntilItEndsOrIsCutShort)
     EXPECT_FALSE(Banner().IsLocked());
     Banner().ShowCityTransition("New Vork", 2);
     EXPECT_EQ(CityShown(), "NEW VORK");
+}
+
+TEST_F(Hud, EachCityEdgesItsBandInItsOwnColourWhicheverGangHoldsIt)
+{
+    Start();
+    const Color players = ApplicationManager::Assets().gangInfoArray[0].gangColor;
+    const auto trim = [] { return Banner().m_cityTrims.front()->m_color; };
+    Banner().ShowCityTransition("Brokelin", 0);
+    const Color brokelin = trim();
+    EXPECT_EQ(Banner().m_maskImg->m_color, players);
+    Banner().ShowCityTransition("New Vork", 0);
+    EXPECT_EQ(Banner().m_maskImg->m_color, players);
+    EXPECT_NE(trim(), brokelin);
+    EXPECT_NE(trim(), players);
+    // A city that has no colour of its own shows the band bare.
+    Banner().ShowCityTransition("Nowhere", 0);
+    EXPECT_FALSE(Banner().m_cityTrims.front()->GetObject().IsActive());
+}
+
+TEST_F(Hud, TheClaimedLineStandsOnItsPlateClearOfTheBandAndOfThePlayer)
+{
+    // On the shorter screen, where the room is least.
+    Start("--size 540x960");
+    Banner().OnClaimCurrentTerritory();
+    RunFor(1.5);
+    const Rect plate = Banner().m_claimedPlate->GetRect().ScreenRect();
+    const Rect text = Banner().m_claimedText->GetRect().ScreenRect();
+    const Rect band = Banner().m_maskImg->GetRect().ScreenRect();
+    EXPECT_TRUE(Banner().m_claimedPlate->GetObject().IsActive());
+    EXPECT_GT(Banner().m_claimedPlate->m_color.a, 0.5f);
+    EXPECT_TRUE(plate.Contains(text.min) && plate.Contains(text.max));
+    EXPECT_LT(plate.max.y, band.min.y);
+    // The player stands between the two.
+    const Vec3 feet = GameManager::Player()->GetTransform().Position();
+    EXPECT_LT(plate.max.y, Camera::Main()->WorldToScreen(feet).y);
+    EXPECT_GT(band.min.y, Camera::Main()->WorldToScreen(feet + Vec3(0, 1.8f, 0)).y);
 }
 
 TEST_F(Hud, EachHitFillsTheBossGaugeAndAFullOneClaimsTheCity)

@@ -37,6 +37,8 @@ protected:
     static Transform& Picture() { return Panel().m_mapImage->GetTransform(); }
     static Vec2 Where() { return Vec2(Picture().LocalPosition()); }
     static float Scale() { return Picture().LocalScale().x; }
+    static RectTransform& Frame() { return *Panel().m_mapFrame; }
+    static float FrameScale() { return Frame().GetTransform().LocalScale().x; }
 
     void Open()
     {
@@ -49,12 +51,14 @@ TEST_F(Map, OneFingerDragsTheMapOnlyWhenItStartsNearTheCentre)
 {
     Start("--unlock 0");
     Open();
+    // The map keeps under the finger, whatever the scale of the frame that it is shown in.
     const Vec2 start = Where();
+    const float frame = FrameScale();
     Do("touch down 0 540 1170");
     Do("touch move 0 640 1100");
-    EXPECT_EQ(Where(), start + Vec2(100, -70));
+    EXPECT_EQ(Where(), start + Vec2(100, -70) / frame);
     Do("touch move 0 600 1250");
-    EXPECT_EQ(Where(), start + Vec2(60, 80));
+    EXPECT_EQ(Where(), start + Vec2(60, 80) / frame);
     Do("touch up 0 600 1250");
 
     const Vec2 dragged = Where();
@@ -99,17 +103,42 @@ TEST_F(Map, TwoFingersZoomBetweenHalfAndTwiceAndTheMarksGoWhenItIsSmall)
     EXPECT_EQ(Scale(), MapPanel::kMinScale);
 }
 
-TEST_F(Map, TheCurrentWorldOpensAroundThePlayerAndAnotherWorldWholeAndSmall)
+/// The canvas rectangle that a tile's square covers, as drawn.
+Rect OnScreen(const MapPanel& panel, const Minimap& world, Int2 tile)
 {
-    Start("--unlock 0");
+    const Rect picture = panel.m_mapImage->GetObject().Get<RectTransform>().ScreenRect();
+    const float perUnit = picture.Size().x / world.pixelSize.x;
+    const Vec2 lowerLeft = picture.min + world.PlaceOf(tile) * perUnit;
+    return {lowerLeft, lowerLeft + Minimap::kTileSize * perUnit};
+}
+
+/// The room that the frame is given, before it is scaled about its middle.
+Rect Room(const MapPanel& panel)
+{
+    RectTransform& frame = *panel.m_mapFrame;
+    const Vec2 middle = frame.ScreenRect().Center();
+    return {middle - frame.Size() / 2.0f, middle + frame.Size() / 2.0f};
+}
+
+TEST_F(Map, TheCurrentWorldOpensFramedOnWhatThePlayerHasAndAnotherWorldWholeAndSmall)
+{
+    Start();
     Open();
     MapPanel& panel = Panel();
     EXPECT_EQ(panel.m_previewName->Text(), "Brokelin\nNew Vork");
     EXPECT_TRUE(panel.m_playerIconTransform->GetObject().IsActive());
-    // The player's tile, (0, 0), is at the screen's centre.
+    EXPECT_EQ(Scale(), 1);
+    // A new game's one open tile and the pads round it fill the free room, in its middle.
     const Minimap& world = *ApplicationManager::Assets().minimaps[0];
-    const Vec2 tileCentre = world.PlaceOf({0, 0}) + Minimap::kTileSize / 2;
-    EXPECT_EQ(Where(), world.pixelSize * 0.5f - tileCentre);
+    const Rect room = Room(panel);
+    const Rect spawn = OnScreen(panel, world, {0, 0});
+    EXPECT_GT(FrameScale(), 1);
+    EXPECT_NEAR(spawn.Center().x, room.Center().x, 1);
+    EXPECT_NEAR(spawn.Center().y, room.Center().y, 1);
+    for (const Int2& pad : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+        EXPECT_TRUE(room.Contains(OnScreen(panel, world, pad).min)) << pad.x << "," << pad.y;
+        EXPECT_TRUE(room.Contains(OnScreen(panel, world, pad).max)) << pad.x << "," << pad.y;
+    }
     EXPECT_FALSE(panel.m_fastTravelBtn->GetObject().IsActive());
     EXPECT_FALSE(panel.m_previewPreviousWorldBtn->GetObject().IsActive());
     EXPECT_FALSE(panel.m_smallImgContainer->Children().empty());
@@ -120,6 +149,10 @@ TEST_F(Map, TheCurrentWorldOpensAroundThePlayerAndAnotherWorldWholeAndSmall)
     EXPECT_FALSE(panel.m_playerIconTransform->GetObject().IsActive());
     EXPECT_EQ(Where(), Vec2(0));
     EXPECT_EQ(Scale(), MapPanel::kMinScale);
+    // Its whole plan lies in the room, corner to corner.
+    const Minimap& other = *ApplicationManager::Assets().minimaps[1];
+    EXPECT_TRUE(room.Contains(OnScreen(panel, other, other.plan->minTile).min));
+    EXPECT_TRUE(room.Contains(OnScreen(panel, other, other.plan->maxTile).max));
     EXPECT_FALSE(panel.m_previewNextWorldBtn->GetObject().IsActive());
     // Never visited: no flight.
     EXPECT_FALSE(panel.m_fastTravelBtn->GetObject().IsActive());
@@ -146,7 +179,7 @@ TEST_F(Map, ATileThatOpensPaintsItsPixelAndAnAffordablePadBlinks)
         const Int2 at = world.PixelOf(neighbour);
         return world.mapTexture->Pixels()[size_t(at.y * world.mapTexture->Size().x + at.x)];
     };
-    EXPECT_EQ(pixel().Unpacked().b, Color32(Minimap::kLockedColor).Unpacked().b);
+    EXPECT_EQ(pixel(), Color32(Minimap::LockedShade(tile.m_tileColor)));
     const auto padColor = [&] {
         for (const Object* mark : panel.m_smallImgContainer->Children()) {
             if (mark->Name() == "NotUnlocked" && !mark->IsDoomed())

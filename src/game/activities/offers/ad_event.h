@@ -20,6 +20,8 @@ public:
     virtual std::string GetNoThanksBtnText() const = 0;
     /// Rich text, with size tags.
     virtual std::string GetAdDescText() const = 0;
+    /// One plain line under the picture: what a claim gives, or what it spares the player.
+    virtual std::string GetAdOutcomeText() const { return ""; }
     /// Above 0, the claim button shows it in place of its caption.
     virtual Currency GetAdCurrencyValue() const = 0;
     /// The grant, after a video that rewarded or on a free claim.

@@ -12,6 +12,7 @@ public:
     std::string GetAdBtnText() const override { return "BRIBE"; }
     std::string GetNoThanksBtnText() const override { return "LOSE YOUR LOOT"; }
     std::string GetAdDescText() const override { return "<size=120>Busted!</size>"; }
+    std::string GetAdOutcomeText() const override { return "Pay off the cop and walk away with your loot!"; }
     /// While a cop holds him.
     bool HoldsThePlayer() const override;
     void RewardedBehaviour() override;
@@ -26,6 +27,7 @@ public:
     std::string GetAdBtnText() const override { return "REVIVE"; }
     std::string GetNoThanksBtnText() const override { return "LOSE YOUR LOOT"; }
     std::string GetAdDescText() const override { return "<size=120>Wasted!</size>"; }
+    std::string GetAdOutcomeText() const override { return "Get back up right here and keep your loot!"; }
     /// While he lies dead.
     bool HoldsThePlayer() const override;
     void RewardedBehaviour() override;

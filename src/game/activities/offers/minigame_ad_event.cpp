@@ -21,6 +21,11 @@ std::string MinigameAdEvent::GetAdDescText() const
     return minigameWon ? "<size=100>COLLECT</size> <size=80>x</size><size=100>3?</size>" : "<size=100>ROB HIM?</size>";
 }
 
+std::string MinigameAdEvent::GetAdOutcomeText() const
+{
+    return minigameWon ? "Triple your prize, or take it as it is." : "Take his cash anyway, or walk away with nothing.";
+}
+
 Currency MinigameAdEvent::GetAdCurrencyValue() const
 {
     return {Currency::Type::Soft, SaturatingMultiply(m_currencyAmount, minigameWon ? kWonMultiplier : 1)};

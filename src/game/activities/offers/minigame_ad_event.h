@@ -23,6 +23,7 @@ public:
     std::string GetAdBtnText() const override { return ""; }
     std::string GetNoThanksBtnText() const override { return minigameWon ? "NO THANKS" : "WALK AWAY"; }
     std::string GetAdDescText() const override;
+    std::string GetAdOutcomeText() const override;
     Currency GetAdCurrencyValue() const override;
     void RewardedBehaviour() override;
     void NoThanksBehaviour() override;

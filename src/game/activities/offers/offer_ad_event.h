@@ -26,6 +26,7 @@ public:
     std::string GetAdBtnEventName() const override { return "RV_OfferAdEvent"; }
     std::string GetAdBtnText() const override { return "CLAIM"; }
     std::string GetAdDescText() const override { return ""; }
+    std::string GetAdOutcomeText() const override { return "Someone dropped a case of cash. It's yours!"; }
     Currency GetAdCurrencyValue() const override { return {Currency::Type::Soft, m_currencyAmount}; }
     void RewardedBehaviour() override;
     void NoThanksBehaviour() override {}

@@ -15,6 +15,7 @@
 #include "game/core/save/game_datas.h"
 #include "game/presentation/sound/sound_manager.h"
 #include "game/ui/fades/fade_manager.h"
+#include "game/ui/main_scene/objectives/objective_ui_container.h"
 #include "game/world/currency/currency_transations.h"
 #include "game/world/level.h"
 #include "game/world/tiles/tilemap.h"
@@ -144,8 +145,11 @@ void GameManager::InitTutorial()
     if (config.idleArcade.useObjectiveSystem) {
         datas.haveCompleteTutorial.Set(true);
         datas.SetTutorialChapterIndex(int(assets.tutorialChapterList.size()));
+        // Elsewhere the chain counts nothing, and its card would name a goal of the first world that cannot move.
         if (datas.currentWorldIndex() == 0 && m_currentLevel)
             assets.objectiveManagerPrefab.Instantiate(&m_currentLevel->GetTransform()).SetupNewObjective();
+        else
+            Scene::MainScene::UI::ObjectiveUIContainer::onNoObjective.Raise();
     } else if (!config.game.useTutorial) {
         datas.haveCompleteTutorial.Set(true);
     } else if (!datas.haveCompleteTutorial() && m_currentLevel) {

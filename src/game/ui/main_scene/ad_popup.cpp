@@ -72,10 +72,17 @@ void AdPopup::SetAdEvent(std::shared_ptr<IAdEvent> adEvent)
 {
     m_adEvent = std::move(adEvent);
     const std::string placement = m_adEvent->GetAdBtnEventName();
-    const std::string description = m_adEvent->GetAdDescText();
+    std::string description = m_adEvent->GetAdDescText();
+    if (const std::string* headline = m_headlines.Find(placement); description.empty() && headline)
+        description = *headline;
     m_descText->SetText(description);
     if (m_descRibbon)
         m_descRibbon->SetActive(!description.empty());
+    if (m_outcomeText) {
+        const std::string outcome = m_adEvent->GetAdOutcomeText();
+        m_outcomeText->SetText(outcome);
+        m_outcomeText->GetObject().SetActive(!outcome.empty());
+    }
     if (m_pictureImage) {
         const Sprite* picture = m_pictures.Find(placement);
         m_pictureImage->m_sprite = picture ? *picture : Sprite();

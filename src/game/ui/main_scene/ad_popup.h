@@ -27,14 +27,17 @@ namespace Quillo::Scene::MainScene::UI {
 class AdPopup final : public AFadingPopup {
 public:
     Handle<Label> m_descText;
-    Handle<Object> m_descRibbon;  ///< Holds the description; hidden for an offer without one.
+    Handle<Object> m_descRibbon;  ///< Holds the description, or the headline of an offer without one.
+    Handle<Label> m_outcomeText;  ///< What a claim does; hidden for an offer that does not say.
     Handle<Image> m_pictureImage;
     Handle<Quillo::UI::PushButton> m_rewardedBtn;
     Handle<Quillo::UI::PushButton> m_fakeRvBtn;
     Handle<Quillo::UI::PushButton> m_noThanksBtn;  ///< With a CanvasGroup of its own.
     std::vector<Handle<LayoutGroup>> m_rectTransformsToRebuild;
     Dictionary<std::string, Sprite> m_pictures;  ///< By placement; an offer without one shows none.
-    float m_noThanksDelay = 3.5f;                ///< Seconds after the popup has shown.
+    /// By placement: the ribbon's words for an offer whose description is empty.
+    Dictionary<std::string, std::string> m_headlines;
+    float m_noThanksDelay = 3.5f;  ///< Seconds after the popup has shown.
     float m_noThanksFadeDuration = 0.5f;
 
     static inline StaticEvent<> onAdPopupOpened;

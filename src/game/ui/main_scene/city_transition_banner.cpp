@@ -46,7 +46,24 @@ const GangInfo* GangAt(int index) { return TryAt(ApplicationManager::Assets().ga
 
 }  // namespace
 
-void CityTransitionBanner::OnCreate() { m_claimedTextHeight = m_claimedText->GetRect().AnchoredPosition().y; }
+void CityTransitionBanner::OnCreate()
+{
+    m_claimedTextHeight = m_claimedText->GetRect().AnchoredPosition().y;
+    if (m_claimedPlate)
+        m_claimedPlateAlpha = m_claimedPlate->m_color.a;
+}
+
+void CityTransitionBanner::OnLateUpdate()
+{
+    if (!m_claimedPlate)
+        return;
+    const Label& claimed = *m_claimedText;
+    m_claimedPlate->GetObject().SetActive(claimed.GetObject().IsActiveSelf());
+    RectTransform& plate = m_claimedPlate->GetRect();
+    plate.SetAnchoredPosition(claimed.GetRect().AnchoredPosition());
+    m_claimedPlate->GetTransform().SetLocalScale(claimed.GetTransform().LocalScale());
+    m_claimedPlate->m_color.a = m_claimedPlateAlpha * claimed.m_color.a;
+}
 
 void CityTransitionBanner::OnDisable()
 {
@@ -123,6 +140,12 @@ bool CityTransitionBanner::Dress(const std::string& cityName, int gangIndex)
         return false;
     }
     m_cityText->SetText(Upper(cityName));
+    const Color* trim = m_cityColors.Find(cityName);
+    for (const Handle<Image>& each : m_cityTrims) {
+        each->GetObject().SetActive(trim != nullptr);
+        if (trim)
+            each->m_color = *trim;
+    }
     m_maskImg->m_color = gang->gangColor;
     m_gangLogoImg->m_color = gang->gangColor;
     m_gangLogoIcon->m_sprite = gang->gangIcon;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/containers.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/motion/tween.h"
 
@@ -32,7 +33,13 @@ public:
     Handle<Image> m_claimOverColorImg;  ///< The player's gang, sweeping over the band.
     Handle<ParticleEmitter> m_claimPS;  ///< Optional.
     Handle<Label> m_claimedText;
+    /// Optional: drawn behind the claimed label, whose place, scale and fade it follows.
+    Handle<Image> m_claimedPlate;
     Color m_claimBlinkColor;
+    /// Optional: trims inside the band, in the colour of the city that it names, so that a city reads as itself
+    /// whichever gang holds it.
+    std::vector<Handle<Image>> m_cityTrims;
+    Dictionary<std::string, Color> m_cityColors;  ///< By the city's name.
 
     /// Ignored while a city is being claimed.
     void ShowCityTransition(const std::string& cityName, int gangIndex);
@@ -46,6 +53,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
     void ResetValues();
     bool Dress(const std::string& cityName, int gangIndex);
@@ -60,6 +68,7 @@ private:
     Tween m_citySeq;
     Tween m_logoSeq;
     float m_claimedTextHeight = 0;
+    float m_claimedPlateAlpha = 1;  ///< As authored; the plate fades with the label from it.
     bool m_lockCityTransitionAnimation = false;
 };
 

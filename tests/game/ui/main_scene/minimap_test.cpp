@@ -56,7 +56,7 @@ TEST(Minimap, TheSquareLeavesABorderOnTheLongerSideAndCentresTheShorterOne)
     }
 }
 
-TEST(Minimap, AnOpenTileShowsItsColourAndEveryOtherTileOfThePlanIsLocked)
+TEST(Minimap, AnOpenTileShowsItsColourAndEveryOtherTileOfThePlanIsShadedAsLocked)
 {
     const WorldPlan plan = PlanOf({{0, 0}, {1, 0}, {2, 0}});
     TilesSaves saves;
@@ -66,8 +66,16 @@ TEST(Minimap, AnOpenTileShowsItsColourAndEveryOtherTileOfThePlanIsLocked)
     const Minimap minimap(0, &plan, &saves);
 
     ExpectColor(PixelAt(minimap, minimap.PixelOf({0, 0})), kRoad);
-    ExpectColor(PixelAt(minimap, minimap.PixelOf({1, 0})), Minimap::kLockedColor);
-    ExpectColor(PixelAt(minimap, minimap.PixelOf({2, 0})), Minimap::kLockedColor);
+    // A tile to come sinks most of the way into the navy, yet keeps a trace of its own colour.
+    const auto fromNavy = [](Color color) {
+        const Color navy = Minimap::kLockedColor;
+        return glm::distance(Vec3(color.r, color.g, color.b), Vec3(navy.r, navy.g, navy.b));
+    };
+    const Color locked = PixelAt(minimap, minimap.PixelOf({1, 0}));
+    ExpectColor(locked, Minimap::LockedShade(kRoad));
+    EXPECT_LT(fromNavy(locked), fromNavy(kRoad) / 2);
+    EXPECT_GT(fromNavy(locked), 0.05f);
+    ExpectColor(PixelAt(minimap, minimap.PixelOf({2, 0})), Minimap::LockedShade(kRoad));
     ExpectColor(PixelAt(minimap, {0, 0}), kClear);
     EXPECT_EQ(minimap.PlaceOf({2, 0}), Vec2(300, 200));
 }
@@ -81,7 +89,7 @@ TEST(Minimap, AWorldWithoutAPlanOrSavesIsAnEmptyPicture)
         ExpectColor(pixel.Unpacked(), kClear);
 
     const WorldPlan plan = PlanOf({{0, 0}});
-    ExpectColor(PixelAt(Minimap(0, &plan, nullptr), {1, 1}), Minimap::kLockedColor);
+    ExpectColor(PixelAt(Minimap(0, &plan, nullptr), {1, 1}), Minimap::LockedShade(kRoad));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void MapPanel::Drag()
         m_mapStartPos = map.LocalPosition();
     }
     if (touches.size() == 1 && WithinReach(m_touchStartPos)) {
-        map.SetLocalPosition(m_mapStartPos + Flat(touches[0].position) - m_touchStartPos);
+        // The map keeps under the finger, whatever the frame's scale.
+        map.SetLocalPosition(m_mapStartPos + (Flat(touches[0].position) - m_touchStartPos) / FrameScale());
         Clamp();
     }
 }
@@ -71,7 +72,7 @@ void MapPanel::Zoom()
     const float growth = (length - m_startZoomLength) * Time::Delta() * kZoomSpeed;
     map.SetLocalScale(map.LocalScale() + growth);
     m_startZoomLength = length;
-    map.SetLocalPosition(m_mapStartPos + Flat(middle) - m_touchStartPos);
+    map.SetLocalPosition(m_mapStartPos + (Flat(middle) - m_touchStartPos) / FrameScale());
     Clamp();
 }
 

@@ -25,7 +25,7 @@ Minimap::Minimap(int index, const WorldPlan* plan, const TilesSaves* saves) : pl
     offset = plan->minTile - 1 - (Int2(side) - bounds - 2) / 2;
     for (const auto& [position, tile] : plan->tiles) {
         const TileSave* save = saves ? saves->Find(position) : nullptr;
-        mapTexture->SetPixel(PixelOf(position), save && save->unlocked ? tile.tileColor : kLockedColor);
+        mapTexture->SetPixel(PixelOf(position), save && save->unlocked ? tile.tileColor : LockedShade(tile.tileColor));
     }
 }
 

@@ -15,8 +15,12 @@ struct WorldPlan;
 class Minimap {
 public:
     static constexpr float kTileSize = 100;  ///< Interface units per pixel.
-    /// A tile that is not open yet: a deep navy (hue 226°, saturation 0.9, value 0.35).
+    /// What a tile that is not open yet sinks into: a deep navy (hue 226°, saturation 0.9, value 0.35).
     static constexpr Color kLockedColor{0.035f, 0.1085f, 0.35f, 1};
+    static constexpr float kLockedShade = 0.6f;  ///< 0..1: how far into it.
+
+    /// A tile to come keeps a trace of its own colour, so that the streets of the plan read through the navy.
+    static Color LockedShade(Color tileColor) { return Lerp(tileColor, kLockedColor, kLockedShade); }
 
     /// An empty picture for a world that there is not.
     Minimap(int index, const WorldPlan* plan, const TilesSaves* saves);
