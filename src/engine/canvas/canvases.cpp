@@ -98,6 +98,20 @@ std::optional<VisibleText> VisibleTextOf(const Object& object, const Inherited& 
     return rect ? std::optional(VisibleText{RichText::WithoutTags(label->Text()), *rect}) : std::nullopt;
 }
 
+std::string NameOf(const Handle<Transform>& followed)
+{
+    return followed ? followed->GetObject().Name() : std::string();
+}
+
+/// The innermost of the boards found so far that holds the object.
+VisibleBoard* HolderOf(const Object& object, std::vector<VisibleBoard>& boards)
+{
+    const auto holder = std::ranges::find_if(boards.rbegin(), boards.rend(), [&](const VisibleBoard& found) {
+        return object.IsWithin(found.board->GetObject());
+    });
+    return holder == boards.rend() ? nullptr : &*holder;
+}
+
 }  // namespace
 
 void Paint(OverlayList& list)
@@ -167,6 +181,27 @@ std::vector<VisibleControl> VisibleControls()
         return true;
     });
     return controls;
+}
+
+std::vector<VisibleBoard> VisibleBoards()
+{
+    std::vector<VisibleBoard> boards;
+    WalkInDrawingOrder([&](const Object& object, const Inherited& inherited) {
+        if (!IsShown(object, inherited))
+            return false;
+        if (const Board* board = FindLive<Board>(object)) {
+            if (const std::optional<Rect> rect = VisiblePart(*board, inherited))
+                boards.push_back({board, object.Name(), *rect, board->m_layer, NameOf(board->m_follows), {}});
+        }
+        if (const std::optional<VisibleText> text = VisibleTextOf(object, inherited)) {
+            if (VisibleBoard* holder = HolderOf(object, boards)) {
+                const Label& label = *object.Find<Label>();
+                holder->texts.push_back({text->text, label.GetRect().ToScreen(label.Layout().InkRect())});
+            }
+        }
+        return true;
+    });
+    return boards;
 }
 
 }  // namespace Quillo::Canvases
