@@ -95,6 +95,7 @@ void AddClock(InteractCoffeeUI& content, Object& part)
 void BuildCoffeeContent(Object& root)
 {
     Ui::Place(root, Ui::Pinned(Anchor::kBottom, {0, 30}, kContentSize));
+    Ui::MarkBoard(root);
     auto& content = root.Add<InteractCoffeeUI>();
     MoveAndFadeRectTransform& cups = Ui::AddSliding(root, "CupsPart", Ui::TopBand(0, 230), kSlide);
     AddCups(cups.GetObject());
@@ -125,6 +126,7 @@ void BuildChoiceContent(Object& root)
     Ui::Place(root, Ui::Pinned(Anchor::kBottom, {0, kBelowContainer}, kRowSize));
     auto& content = root.Add<InteractChoiceUI>();
     Object& row = Ui::AddRow(root, "Options", Ui::Filling(), 28).GetObject();
+    Ui::MarkBoard(row);
     UI::PushButton& paid = AddOption(row, "Option1", Ui::kGold);
     Ui::AddIcon(paid.m_animationTransform->GetObject(), "video", Ui::Astride(Anchor::kTopRight, {-20, -16}, Vec2(76)));
     paid.SetAdButton(true);
@@ -146,6 +148,7 @@ void AddQuestOffer(InteractQuestUI& content, Object& root)
     Object& pay = Ui::AddBox(part.GetObject(), "Pay", Ui::kGreen, Ui::Chunky(Ui::kRound, 10),
                              Ui::Pinned(Anchor::kBottom, {0, 0}, {380, 100}))
                       .GetObject();
+    Ui::MarkBoard(pay);
     Ui::AddOutlinedIcon(pay, "cash", Ui::Astride(Anchor::kLeft, {20, 4}, Vec2(110)));
     content.m_rewardValueTMP = Ui::AddText(pay, "", Ui::kHeading.Sized(58), Ui::Filling({100, 0, 20, 8}));
 }
@@ -159,6 +162,7 @@ void AddQuestQuestion(InteractQuestUI& content, Object& root)
     Ui::AddOutlinedIcon(card, "question", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(120)));
     content.m_additionalDescriptionTxt = Ui::AddText(card, "", Ui::kBody.Sized(56), Ui::Filling({60, 20, 60, 24}));
     Object& row = Ui::AddRow(part.GetObject(), "Answers", Ui::BottomBand(0, 170), 40).GetObject();
+    Ui::MarkBoard(row);
     content.m_continueBtn = Ui::AddButton(row, "QuestContinueBtn", Ui::kGreen, "CONTINUE", Ui::Centered({420, 160}));
     UI::PushButton& cancel = Ui::AddButton(row, "QuestCancelBtn", Ui::kRed, "CANCEL", Ui::Centered({380, 160}));
     auto& cancelBtn = cancel.GetObject().Add<InteractCancelBtn>();

@@ -16,7 +16,9 @@ constexpr Vec2 kContentSize{1016, 980};
 
 void AddButtons(InteractPopup& popup, Object& root)
 {
+    // It leaves the world in sight, and so is weighed as the screen's.
     Object& buttons = Ui::AddNode(root, "Buttons", Ui::Pinned(Anchor::kBottom, {0, kButtonsBottom}, kButtonSize));
+    Ui::MarkBoard(buttons);
     const Ui::Spot spot = Ui::Filling();
     // The icon names only keep a place on the face: the event's own icon takes it.
     popup.m_normalBtn = Ui::AddButton(buttons, "InteractBtn", Ui::kGreen, "GO!", spot, "cash");
