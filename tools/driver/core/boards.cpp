@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
+#include "game/world/currency/stack_manager.h"
 
 namespace Quillo::Drive {
 namespace {
@@ -42,9 +43,11 @@ std::optional<Rect> PlayerRect()
     if (!player || !camera || !player->GetObject().IsActive())
         return std::nullopt;
     Bounds figure;
-    // As modelled: a skinned mesh's bounds for culling reach far beyond any pose.
+    // As modelled: a skinned mesh's bounds for culling reach far beyond any pose. The loot that he carries on his
+    // back is not his figure.
+    const StackManager* stack = player->GetObject().FindInChildren<StackManager>();
     for (const MeshRenderer* renderer : player->GetObject().FindAllInChildren<MeshRenderer>()) {
-        if (renderer->IsLive() && renderer->m_mesh) {
+        if (renderer->IsLive() && renderer->m_mesh && !(stack && renderer->GetObject().IsWithin(stack->GetObject()))) {
             const Bounds drawn = renderer->m_mesh->GetBounds().Transformed(renderer->GetObject().LocalToWorld());
             figure.Grow(drawn.min);
             figure.Grow(drawn.max);
