@@ -40,7 +40,10 @@ void ApplyGroup(const Object& object, Inherited& inherited)
 void ApplyMask(const Object& object, Inherited& inherited)
 {
     if (const RectMask* mask = FindLive<RectMask>(object)) {
-        inherited.clip = Intersection(inherited.clip, mask->GetRect().ScreenRect());
+        const Rect rect = mask->GetRect().LocalRect();
+        const Insets& cut = mask->m_insets;
+        const Rect kept{rect.min + Vec2(cut.left, cut.bottom), rect.max - Vec2(cut.right, cut.top)};
+        inherited.clip = Intersection(inherited.clip, mask->GetRect().ToScreen(kept));
         inherited.clipRadius = mask->m_cornerRadius * std::abs(object.WorldScale().x);
     }
 }
