@@ -9,7 +9,7 @@ using namespace Scene::MainScene::UI;
 namespace {
 
 constexpr Vec2 kRowSize{890, Ui::kTouchSize};
-constexpr float kFooterHeight = 200;
+constexpr float kFooterHeight = 180;  ///< The links' row and the version under the list.
 
 Ui::Spot AtRight(float gap, Vec2 size) { return Ui::Pinned(Anchor::kRight, {-gap, 0}, size); }
 Ui::Spot AtLeft(float gap, Vec2 size) { return Ui::Pinned(Anchor::kLeft, {gap, 0}, size); }

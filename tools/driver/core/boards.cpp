@@ -21,6 +21,9 @@ constexpr float kMostOfPlayerCovered = 0.1f;
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+/// A share as it reads: 0.27, not 0.27000001.
+double Hundredths(float share) { return std::round(double(share) * 100) / 100; }
+
 float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
 bool Overlap(const Rect& a, const Rect& b)
@@ -121,7 +124,7 @@ float AddCovers(const std::vector<VisibleBoard>& boards, const Rect& player, Jso
         most = std::max(most, share);
         if (share > kMostOfPlayerCovered)
             clashes.push_back({{"cover", Called(board)},
-                               {"share", std::round(share * 100) / 100},
+                               {"share", Hundredths(share)},
                                {"rects", {ToJson(board.rect), ToJson(player)}}});
     }
     return most;
@@ -147,7 +150,7 @@ Json DescribeBoards()
     Json clashes = Json::array();
     AddOverlaps(boards, clashes);
     AddSpills(boards, clashes);
-    answer["playerCover"] = player ? std::round(AddCovers(boards, *player, clashes) * 100) / 100 : 0;
+    answer["playerCover"] = player ? Hundredths(AddCovers(boards, *player, clashes)) : 0;
     answer["clashes"] = std::move(clashes);
     return answer;
 }
