@@ -140,6 +140,8 @@ void AddQuestOffer(InteractQuestUI& content, Object& root)
 {
     MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestOffer", Ui::BottomBand(0, 300, 60), kSlide);
     content.m_acceptContainerMoveAndFade = part;
+    // The pay tag hangs over the card's lower edge: the two are one board.
+    Ui::MarkBoard(part.GetObject());
     Object& card = Ui::AddCard(part.GetObject(), "OfferCard", Ui::Filling({0, 50, 0, 0}));
     Ui::AddOutlinedIcon(card, "quest", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(130)));
     Ui::AddText(card, "A JOB", Ui::kCardHeading.Sized(50).Colored(Palette::kEpic),
@@ -148,7 +150,6 @@ void AddQuestOffer(InteractQuestUI& content, Object& root)
     Object& pay = Ui::AddBox(part.GetObject(), "Pay", Ui::kGreen, Ui::Chunky(Ui::kRound, 10),
                              Ui::Pinned(Anchor::kBottom, {0, 0}, {380, 100}))
                       .GetObject();
-    Ui::MarkBoard(pay);
     Ui::AddOutlinedIcon(pay, "cash", Ui::Astride(Anchor::kLeft, {20, 4}, Vec2(110)));
     content.m_rewardValueTMP = Ui::AddText(pay, "", Ui::kHeading.Sized(58), Ui::Filling({100, 0, 20, 8}));
 }
@@ -158,11 +159,11 @@ void AddQuestQuestion(InteractQuestUI& content, Object& root)
 {
     MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestQuestion", Ui::BottomBand(-180, 360, 60), kSlide);
     content.m_additionalContainerMoveAndFade = part;
+    Ui::MarkBoard(part.GetObject());
     Object& card = Ui::AddCard(part.GetObject(), "QuestionCard", Ui::Filling({0, 190, 0, 0}));
     Ui::AddOutlinedIcon(card, "question", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(120)));
     content.m_additionalDescriptionTxt = Ui::AddText(card, "", Ui::kBody.Sized(56), Ui::Filling({60, 20, 60, 24}));
     Object& row = Ui::AddRow(part.GetObject(), "Answers", Ui::BottomBand(0, 170), 40).GetObject();
-    Ui::MarkBoard(row);
     content.m_continueBtn = Ui::AddButton(row, "QuestContinueBtn", Ui::kGreen, "CONTINUE", Ui::Centered({420, 160}));
     UI::PushButton& cancel = Ui::AddButton(row, "QuestCancelBtn", Ui::kRed, "CANCEL", Ui::Centered({380, 160}));
     auto& cancelBtn = cancel.GetObject().Add<InteractCancelBtn>();

@@ -73,6 +73,13 @@ bool EitherHolds(const VisibleBoard& a, const VisibleBoard& b)
     return a.board->GetObject().IsWithin(b.board->GetObject()) || b.board->GetObject().IsWithin(a.board->GetObject());
 }
 
+bool IsWithinAnother(const VisibleBoard& board, const std::vector<VisibleBoard>& boards)
+{
+    return std::ranges::any_of(boards, [&](const VisibleBoard& other) {
+        return &other != &board && board.board->GetObject().IsWithin(other.board->GetObject());
+    });
+}
+
 /// A popup dims whatever was drawn before it.
 bool IsPopup(const VisibleBoard& board) { return board.layer == Board::Layer::Popup; }
 
@@ -113,12 +120,12 @@ void AddSpills(const std::vector<VisibleBoard>& boards, Json& clashes)
     }
 }
 
-/// Answers the largest share covered.
+/// Answers the largest share covered. A board within another covers him as a part of it.
 float AddCovers(const std::vector<VisibleBoard>& boards, const Rect& player, Json& clashes)
 {
     float most = 0;
     for (const VisibleBoard& board : boards) {
-        if (!CountsAgainstPlayer(board))
+        if (!CountsAgainstPlayer(board) || IsWithinAnother(board, boards))
             continue;
         const float share = AreaOf(Intersection(board.rect, player)) / AreaOf(player);
         most = std::max(most, share);

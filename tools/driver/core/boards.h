@@ -13,7 +13,8 @@ Json ToJson(const Rect& rect);
 ///
 /// A clash is two boards that overlap (unless one holds the other, or one is a popup and dims the other), a text
 /// that leaves its board, or a board that covers more than a tenth of the player. A popup counts against the
-/// player only if it belongs to something in the city: a modal panel dims him with the rest.
+/// player only if it belongs to something in the city: a modal panel dims him with the rest. A board within another
+/// is a part of it.
 Json DescribeBoards();
 
 }  // namespace Quillo::Drive
