@@ -1,4 +1,5 @@
 #include "content/dev/dev_scene.h"
+#include "content/kit/ui.h"
 #include "driver/core/driver.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
@@ -40,6 +41,25 @@ const Command kEcho("echo JSON", [](Driver&, Arguments& arguments) { return Json
 const Command kLogError("log-error TEXT", [](Driver&, Arguments& arguments) {
     Log::Error("{}", arguments.Phrase());
     return Json();
+});
+
+/// Boards that clash in each way, beside boards that do not.
+const Content::DevScene kCrowd("crowd", [](Object& root) {
+    using namespace Content::Ui;
+    Object& canvas = AddCanvas(root, "Canvas");
+    const auto board = [&](Object& parent, std::string name, Vec2 corner, Vec2 size, Board::Layer layer) -> Object& {
+        Object& node = AddNode(parent, std::move(name), Pinned(Anchor::kBottomLeft, corner, size));
+        MarkBoard(node, layer);
+        return node;
+    };
+    Object& under = board(canvas, "Under", {100, 100}, {400, 300}, Board::Layer::Screen);
+    board(under, "Inner", {20, 20}, {100, 100}, Board::Layer::Screen);
+    board(canvas, "Over", {450, 350}, {200, 200}, Board::Layer::Screen);
+    board(canvas, "Sheet", {400, 300}, {600, 600}, Board::Layer::Popup);
+    Object& spilt = board(canvas, "Spilt", {100, 1500}, {300, 100}, Board::Layer::Screen);
+    AddText(spilt, "In", kCaption, Pinned(Anchor::kCenter, {}, {200, 60}));
+    AddText(spilt, "Out", kCaption, Pinned(Anchor::kCenter, {0, 120}, {200, 60}));
+    AddText(board(canvas, "Shrunk", {600, 1500}, {300, 100}, Board::Layer::Screen), "MUCH TOO LONG FOR THIS", kCaption);
 });
 
 class DriverTest : public testing::Test {
@@ -230,6 +250,22 @@ TEST_F(DriverTest, UntilStopsAsSoonAsItsExpectationHoldsOrAtItsLimit)
                      "fails \"after 2 s\" until 2 status /utc 0\nexpect status /utc 1007\n"))
         << m_answers;
     EXPECT_FALSE(Play("fails anything wait 1\n"));
+}
+
+TEST(DriverBoards, TheScreenNamesWhatOverlapsAndWhatSpills)
+{
+    TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .scene = "crowd"});
+    driver.Do("wait 0.1");
+    const Json screen = driver.Do("screen");
+    EXPECT_EQ(screen["boards"].size(), 6u);
+    EXPECT_EQ(screen["player"], Json());
+    ASSERT_EQ(screen["clashes"].size(), 2u) << screen["clashes"].dump();
+    EXPECT_EQ(screen["clashes"][0]["overlap"], Json({"Under", "Over"}));
+    EXPECT_EQ(screen["clashes"][0]["rects"][0], Json({100, 100, 400, 300}));
+    EXPECT_EQ(screen["clashes"][1]["spill"], "Spilt");
+    EXPECT_EQ(screen["clashes"][1]["text"], "Out");
+    EXPECT_THROW(driver.Do("expect screen /clashes == []"), CommandError);
 }
 
 }  // namespace

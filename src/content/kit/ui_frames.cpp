@@ -19,8 +19,12 @@ class Spinner final : public Component {
 Dialog AddDialog(Object& parent, std::string_view title, Color ribbon, const Spot& spot)
 {
     Object& card = AddCard(parent, "Card", spot);
+    MarkBoard(card, Board::Layer::Popup);
     Object& body = AddNode(card, "Body", Filling({kCardMargin, kCardMargin + 16, kCardMargin, kRibbonHeight * 0.85f}));
-    return {card, AddRibbon(card, title, ribbon, TopBand(-kRibbonHeight * 0.45f, kRibbonHeight, 160)), body};
+    Label& heading = AddRibbon(card, title, ribbon, TopBand(-kRibbonHeight * 0.45f, kRibbonHeight, 160));
+    // The ribbon rises over the card's top edge.
+    MarkBoard(*heading.GetObject().Parent(), Board::Layer::Popup);
+    return {card, heading, body};
 }
 
 PopupFrame AddPopupFrame(UI::AUIPopup& popup, std::string_view title, Color ribbon, const Spot& spot)

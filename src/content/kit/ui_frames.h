@@ -17,6 +17,7 @@ struct Dialog {
     Object& body;  ///< The card below the ribbon and within its margins.
 };
 
+/// A popup's board, ribbon included.
 Dialog AddDialog(Object& parent, std::string_view title, Color ribbon, const Spot& spot);
 
 struct PopupFrame : Dialog {

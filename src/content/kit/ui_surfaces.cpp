@@ -63,9 +63,17 @@ Image& AddGlow(Object& parent, Color color, const Spot& spot)
     return AddBox(glow, "Light", color, {.radius = kRound, .softness = size * 0.5f}, Filling(Insets::All(size * 0.2f)));
 }
 
+Board& MarkBoard(Object& element, Board::Layer layer)
+{
+    auto& board = element.GetOrAdd<Board>();
+    board.m_layer = layer;
+    return board;
+}
+
 Object& AddCard(Object& parent, std::string name, const Spot& spot, Color color)
 {
     Object& card = AddNode(parent, std::move(name), spot);
+    MarkBoard(card);
     AddShadow(card, kCardRadius, 18);
     BoxStyle style = Inked(kCardRadius, 8);
     style.lip = 20;
@@ -110,6 +118,7 @@ Pill AddPill(Object& parent, std::string name, std::string_view icon, std::strin
     const BoxStyle style{.radius = kRound, .outline = 4, .outlineColor = Color::Hex(0x0E1026)};
     Image& back = AddBox(parent, std::move(name), Palette::kInk.WithAlpha(0.72f), style, spot);
     Object& root = back.GetObject();
+    MarkBoard(root);
     const float height = back.GetRect().Size().y;
     Label& label = AddText(root, text, kHeading.Sized(height * 0.64f), Filling({height * 1.02f, 4, height * 0.25f, 0}));
     return {root, AddIcon(root, icon, Astride(Anchor::kLeft, {height * 0.3f, 2}, Vec2(height * 1.5f))), label};

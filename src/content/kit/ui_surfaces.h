@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/ui_type.h"
+#include "engine/canvas/board.h"
 #include "engine/canvas/image.h"
 
 namespace Quillo::Content::Ui {
@@ -50,7 +51,10 @@ Image& AddShadow(Object& parent, float radius, float drop = 14);
 /// A soft disc of light, behind a large picture.
 Image& AddGlow(Object& parent, Color color, const Spot& spot);
 
-/// A raised cream card that stops a pointer. Add its contents to the object that is returned.
+/// Makes the element a board of the screen or a popup: the world's boards keep clear of it, and the driver lists it.
+Board& MarkBoard(Object& element, Board::Layer layer = Board::Layer::Screen);
+
+/// A raised cream card that stops a pointer; a board of the screen. Add its contents to the object that is returned.
 Object& AddCard(Object& parent, std::string name, const Spot& spot, Color color = Palette::kCard);
 /// A sunken area on a card: for a picture, or a row of a list.
 Object& AddWell(Object& parent, std::string name, const Spot& spot, Color color = Palette::kCardShade);
@@ -68,7 +72,7 @@ struct Pill {
 
 inline constexpr Vec2 kPillSize{280, 84};
 
-/// A counter: dark and translucent, with the icon overlapping its left end.
+/// A counter, and a board of the screen: dark and translucent, with the icon overlapping its left end.
 Pill AddPill(Object& parent, std::string name, std::string_view icon, std::string_view text, const Spot& spot);
 
 /// Darkens what is behind it and stops the pointer.

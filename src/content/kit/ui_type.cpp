@@ -13,8 +13,7 @@ TextStyle Type::Style() const
             .outlineColor = Palette::kInk,
             .shadow = isOutlined ? 0.075f : 0,
             .lineHeight = 1.15f,
-            .wraps = wraps,
-            .minScale = std::min(kSmallestType / size, 1.0f)};
+            .wraps = wraps};
 }
 
 Label& AddText(Object& parent, std::string_view text, const Type& type, const Spot& spot)

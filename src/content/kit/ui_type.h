@@ -6,9 +6,10 @@
 
 namespace Quillo::Content::Ui {
 
-inline constexpr float kSmallestType = 34;
+inline constexpr float kSmallestType = TextStyle{}.minSize;
 
-/// A type style. Text that is too long for its box shrinks, but never below the smallest size.
+/// A type style. Text that is too long for its box shrinks, but never below the smallest size, and then breaks in
+/// two: see TextStyle.
 struct Type {
     float size;
     Color color;

@@ -85,6 +85,7 @@ void AddTimeline(LowriderMinigameUI& screen, Object& root)
     Object& lane = Ui::AddBox(timeline.GetObject(), "Lane", kLane, {.radius = Ui::kRound},
                               Ui::BottomBand(kLaneBottom, kLaneHeight, -40))
                        .GetObject();
+    Ui::MarkBoard(lane);
     Object& hitLine = Ui::AddNode(lane, "HitLine", Ui::Pinned(Anchor::kLeft, {kHitLineX, 0}, {0, kLaneHeight}));
     Object& notes = Ui::AddNode(hitLine, "Notes", Ui::Pinned(Anchor::kLeft, {}, {0, kLaneHeight}));
     screen.m_noteParent = notes.Get<RectTransform>();
@@ -124,6 +125,7 @@ void AddGauge(LowriderMinigameUI& screen, Object& root, const std::vector<float>
 {
     Object& gauge = Ui::AddNode(root, "Gauge", Ui::Pinned(Anchor::kTop, {0, -kGaugeTop}, kGaugeSize));
     screen.m_gaugeParent = gauge.Get<RectTransform>();
+    Ui::MarkBoard(gauge);
     // A halo behind the bar while it is full.
     Image& full = Ui::AddGlow(gauge, kWhite, Ui::Filling(Insets::All(-28)));
     full.m_color = {0, 0, 0, 0};
@@ -148,6 +150,7 @@ void AddGauge(LowriderMinigameUI& screen, Object& root, const std::vector<float>
 void AddJudgement(Object& root)
 {
     Object& group = Ui::AddNode(root, "Judgement", Ui::BottomBand(kLaneBottom + kLaneHeight + 40, 150));
+    Ui::MarkBoard(group);
     auto& feedback = group.Add<LowriderJudgementFeedback>();
     feedback.m_rectTfmParent = group.Get<RectTransform>();
     feedback.m_canvasGroup = group.Add<CanvasGroup>();

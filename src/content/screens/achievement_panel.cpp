@@ -8,7 +8,6 @@ using namespace Scene::MainScene::UI;
 namespace {
 
 constexpr float kRowWidth = 900;
-constexpr float kUnderTopBar = 480;  ///< Canvas pixels from the top: the main counters stay in sight above the card.
 
 void BuildRow(Object& root)
 {
@@ -56,8 +55,9 @@ AchievementPanel& AddAchievementPanel(Object& layer)
     const Ui::Dialog dialog =
         AddOverlayCard(panel, "Achievements", Ui::kGold, Ui::Filling({50, 110, 50, kUnderTopBar}));
     panel.m_closeBtn = Ui::AddCloseButton(dialog.card, "AchievementsCloseBtn");
-    panel.achievementDisplayContainer =
-        Ui::AddScrollList(dialog.body, "List", Ui::Filling(Insets::Sides(-12, 0))).m_content->GetObject();
+    ScrollList& list = Ui::AddScrollList(dialog.body, "List", Ui::Filling(Insets::Sides(-12, 0)));
+    list.m_showsWholeRows = true;
+    panel.achievementDisplayContainer = list.m_content->GetObject();
     return panel;
 }
 

@@ -5,7 +5,6 @@
 #include "content/screens/objective_cards.h"
 #include "content/screens/quest_card.h"
 #include "engine/base/data.h"
-#include "engine/canvas/board.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/ui/main_scene/buff_display.h"
@@ -37,6 +36,7 @@ BuffDisplay& AddBuffSlot(Object& column, BuffType type, Color color)
     const GameAssets::BuffAsset& buff = ApplicationManager::Assets().buffAssetDictionary.At(type);
     Object& slot = Ui::AddNode(column, fmt::format("{}Buff", NameOf(type)), Ui::Centered(Vec2(kSlotSize)));
     slot.SetActive(false);
+    Ui::MarkBoard(slot);
     auto& display = slot.Add<BuffDisplay>();
     display.m_height = kSlotSize;
     display.m_layoutElement = slot.Get<RectTransform>();
@@ -76,6 +76,7 @@ void AddButtons(GamePanel& panel, Object& container)
     const Ui::Spot row = Ui::Pinned(Anchor::kTopRight, {-Ui::kSafeSide, -Ui::kSafeTop},
                                     {3 * Ui::kSquareButtonSize.x + 2 * Ui::kTouchGap, Ui::kSquareButtonSize.y});
     Object& buttons = Ui::AddRow(container, "Buttons", row).GetObject();
+    Ui::MarkBoard(buttons);
     const Ui::Spot square = Ui::Centered(Ui::kSquareButtonSize);
     panel.m_mapBtn = Ui::AddIconButton(buttons, "MapBtn", Ui::kGreen, "map", square);
     panel.m_achievementBtn = Ui::AddIconButton(buttons, "AchievementBtn", Ui::kGold, "trophy", square);
@@ -83,6 +84,7 @@ void AddButtons(GamePanel& panel, Object& container)
     panel.m_homeBtn = Ui::AddIconButton(
         container, "HomeBtn", Ui::kBlue, "home",
         Ui::Pinned(Anchor::kBottomLeft, {Ui::kSafeSide, Ui::kSafeBottom + 40}, Ui::kSquareButtonSize));
+    Ui::MarkBoard(panel.m_homeBtn->GetObject());
 }
 
 /// The logo waits behind the band, and rises over its top edge.
@@ -124,6 +126,7 @@ CityTransitionBanner& AddCityBanner(Object& container)
     style.gradient = 0.25f;
     Image& band = Ui::AddBox(root, "Band", kWhite, style, Ui::Centered({1240, kBannerHeight}, {0, kBannerRise}));
     band.GetObject().Add<RectMask>();
+    Ui::MarkBoard(band.GetObject());
     banner.m_maskImg = band;
     AddBandContents(banner, band.GetObject());
 
@@ -131,10 +134,11 @@ CityTransitionBanner& AddCityBanner(Object& container)
     const Ui::Spot claimed = Ui::Pinned(Anchor::kBottom, {0, kClaimedBottom}, kClaimedSize);
     banner.m_claimedPlate =
         Ui::AddBox(root, "ClaimedPlate", Palette::kInk.WithAlpha(0.85f), Ui::Inked(Ui::kRound, 6), claimed);
-    banner.m_claimedPlate->GetObject().Add<Board>().m_layer = Board::Layer::Screen;
+    Ui::MarkBoard(banner.m_claimedPlate->GetObject());
     banner.m_claimedText =
         Ui::AddText(root, "TERRITORY CLAIMED!", Ui::kTitle.Sized(68).Colored(Palette::kGold),
                     Ui::Pinned(Anchor::kBottom, {0, kClaimedBottom + 10}, kClaimedSize - Vec2(60, 20)));
+    banner.m_claimedText->GetObject().SetName("Claimed");
     banner.m_claimPS =
         AddParticles(root.AddChild("ClaimBurst", {0, kBannerRise, 0}), Effects::InterfaceBurst(), DrawSpace::Interface);
     root.SetActive(false);
@@ -148,6 +152,7 @@ void AddBossGauge(GamePanel& panel, Object& container)
     MoveAndFadeRectTransform& gauge = Ui::AddSliding(
         container, "BossGauge", Ui::Pinned(Anchor::kBottom, {0, kGaugeBottom}, {kGaugeSize.x, 260}), {0, -300});
     panel.m_tapContainerMoveAndFade = gauge;
+    Ui::MarkBoard(gauge.GetObject());
     Object& body = Ui::AddNode(gauge.GetObject(), "Body", Ui::Pinned(Anchor::kBottom, {}, kGaugeSize));
     panel.m_gaugeParent = body.Get<RectTransform>();
     panel.m_tapCompleteStroke =

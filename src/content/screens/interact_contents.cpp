@@ -95,6 +95,7 @@ void AddClock(InteractCoffeeUI& content, Object& part)
 void BuildCoffeeContent(Object& root)
 {
     Ui::Place(root, Ui::Pinned(Anchor::kBottom, {0, 30}, kContentSize));
+    Ui::MarkBoard(root);
     auto& content = root.Add<InteractCoffeeUI>();
     MoveAndFadeRectTransform& cups = Ui::AddSliding(root, "CupsPart", Ui::TopBand(0, 230), kSlide);
     AddCups(cups.GetObject());
@@ -125,6 +126,7 @@ void BuildChoiceContent(Object& root)
     Ui::Place(root, Ui::Pinned(Anchor::kBottom, {0, kBelowContainer}, kRowSize));
     auto& content = root.Add<InteractChoiceUI>();
     Object& row = Ui::AddRow(root, "Options", Ui::Filling(), 28).GetObject();
+    Ui::MarkBoard(row);
     UI::PushButton& paid = AddOption(row, "Option1", Ui::kGold);
     Ui::AddIcon(paid.m_animationTransform->GetObject(), "video", Ui::Astride(Anchor::kTopRight, {-20, -16}, Vec2(76)));
     paid.SetAdButton(true);
@@ -138,6 +140,8 @@ void AddQuestOffer(InteractQuestUI& content, Object& root)
 {
     MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestOffer", Ui::BottomBand(0, 300, 60), kSlide);
     content.m_acceptContainerMoveAndFade = part;
+    // The pay tag hangs over the card's lower edge: the two are one board.
+    Ui::MarkBoard(part.GetObject());
     Object& card = Ui::AddCard(part.GetObject(), "OfferCard", Ui::Filling({0, 50, 0, 0}));
     Ui::AddOutlinedIcon(card, "quest", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(130)));
     Ui::AddText(card, "A JOB", Ui::kCardHeading.Sized(50).Colored(Palette::kEpic),
@@ -155,6 +159,7 @@ void AddQuestQuestion(InteractQuestUI& content, Object& root)
 {
     MoveAndFadeRectTransform& part = Ui::AddSliding(root, "QuestQuestion", Ui::BottomBand(-180, 360, 60), kSlide);
     content.m_additionalContainerMoveAndFade = part;
+    Ui::MarkBoard(part.GetObject());
     Object& card = Ui::AddCard(part.GetObject(), "QuestionCard", Ui::Filling({0, 190, 0, 0}));
     Ui::AddOutlinedIcon(card, "question", Ui::Astride(Anchor::kTopLeft, {30, -20}, Vec2(120)));
     content.m_additionalDescriptionTxt = Ui::AddText(card, "", Ui::kBody.Sized(56), Ui::Filling({60, 20, 60, 24}));

@@ -18,6 +18,7 @@ constexpr Vec2 kCounterSize{300, 150};
 Object& AddBanner(Object& parent, std::string name, std::string_view text, Color color)
 {
     Object& banner = Ui::AddNode(parent, std::move(name), Ui::Pinned(Anchor::kTop, {0, -kBannerTop}, kBannerSize));
+    Ui::MarkBoard(banner);
     Ui::AddRibbon(banner, text, color, Ui::Filling());
     Ui::AddBounce(banner, 0.3f);
     banner.SetActive(false);
@@ -30,6 +31,7 @@ Label& AddCounter(Object& parent, std::string name, std::string_view caption, Ve
     Object& pill = Ui::AddBox(parent, std::move(name), Palette::kInk.WithAlpha(0.75f), Ui::Inked(36, 4),
                               Ui::Pinned(anchor, offset, kCounterSize))
                        .GetObject();
+    Ui::MarkBoard(pill);
     Ui::AddText(pill, caption, Ui::kCaption.Sized(36).Colored(Palette::kGold), Ui::TopBand(10, 44));
     return Ui::AddText(pill, "00", Ui::kTitle.Sized(76), Ui::Filling({10, 10, 10, 50}));
 }
@@ -45,6 +47,7 @@ void BuildBasketballScreen(Object& root)
     screen.m_scoreToReachText = AddCounter(root, "Goal", "GOAL", Anchor::kTopRight, {-Ui::kSafeSide - 10, top - 170});
 
     Object& hint = Ui::AddNode(root, "SwipeHint", Ui::Pinned(Anchor::kBottom, {0, 330}, {700, 330}));
+    Ui::MarkBoard(hint);
     screen.m_tutoCanvas = hint.Add<CanvasGroup>();
     screen.m_tutoCanvas->m_alpha = 0;
     screen.m_tutoCanvas->m_blocksPointer = false;

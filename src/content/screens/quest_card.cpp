@@ -55,6 +55,7 @@ void AddQuestCard(Object& container)
     Object& root = Ui::AddNode(container, "Quests");
     auto& quests = root.Add<QuestContainer>();
     MoveAndFadeRectTransform& slide = Ui::AddSliding(root, "QuestCard", spot, kSlide);
+    Ui::MarkBoard(slide.GetObject());
     auto& ui = slide.GetObject().Add<QuestUI>();
     quests.m_questUI = ui;
     ui.m_moveAndFade = slide;

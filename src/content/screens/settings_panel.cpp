@@ -8,10 +8,8 @@ using namespace Scene::MainScene::UI;
 
 namespace {
 
-/// Canvas pixels from the top: the main counters stay in sight above the card, which takes the rest of the height.
-constexpr float kUnderTopBar = 480;
 constexpr Vec2 kRowSize{890, Ui::kTouchSize};
-constexpr float kFooterHeight = 200;
+constexpr float kFooterHeight = 180;  ///< The links' row and the version under the list.
 
 Ui::Spot AtRight(float gap, Vec2 size) { return Ui::Pinned(Anchor::kRight, {-gap, 0}, size); }
 Ui::Spot AtLeft(float gap, Vec2 size) { return Ui::Pinned(Anchor::kLeft, {gap, 0}, size); }
@@ -101,8 +99,9 @@ SettingsPanel& AddSettingsPanel(Object& layer)
     panel.m_closeBtn = Ui::AddCloseButton(dialog.card, "SettingsCloseBtn");
     AddFooter(panel, dialog.body);
 
-    Rows rows(panel,
-              Ui::AddScrollList(dialog.body, "Rows", Ui::Filling({-12, kFooterHeight, -12, 0})).m_content->GetObject());
+    ScrollList& list = Ui::AddScrollList(dialog.body, "Rows", Ui::Filling({-12, kFooterHeight, -12, 0}));
+    list.m_showsWholeRows = true;
+    Rows rows(panel, list.m_content->GetObject());
     panel.m_musicSlider = rows.AddVolume("Music", "music", SoundManagerTracks::Music);
     panel.m_sfxSlider = rows.AddVolume("Effects", "sound", SoundManagerTracks::Sfx);
     panel.m_qualityChooseElement = rows.AddQuality();

@@ -19,6 +19,7 @@ constexpr float kIconCentre = 0.28f;  ///< From the pill's left end, of its heig
 /// in its column; the pill inside it is what slides, fades or folds.
 CurrencyCounter& DressCounter(Object& slot, Vec2 pill)
 {
+    Ui::MarkBoard(slot);
     auto& counter = slot.Add<CurrencyCounter>();
     counter.m_canvasGroup = slot.Add<CanvasGroup>();
 

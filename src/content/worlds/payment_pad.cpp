@@ -61,7 +61,8 @@ MeshRef BoardMesh()
 WorldText& AddLabel(Object& sign, std::string name, float x, float width, float size)
 {
     WorldText& label = sign.AddChild(std::move(name), {x, 0, 0}).Add<WorldText>();
-    label.m_style = {.size = size, .outline = 0.1f, .outlineColor = kInk, .shadow = 0.06f, .minScale = 0.4f};
+    label.m_style = {
+        .size = size, .outline = 0.1f, .outlineColor = kInk, .shadow = 0.06f, .minScale = 0.4f, .minSize = 0};
     label.m_box = {width, kBoard.y};
     return label;
 }

@@ -29,6 +29,7 @@ public:
 class RectMask final : public Element {
 public:
     float m_cornerRadius = 0;  ///< Canvas pixels. Of nested masks, only the innermost is rounded.
+    Insets m_insets;           ///< What it leaves out of its rectangle.
 };
 
 }  // namespace Quillo

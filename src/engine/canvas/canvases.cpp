@@ -40,7 +40,10 @@ void ApplyGroup(const Object& object, Inherited& inherited)
 void ApplyMask(const Object& object, Inherited& inherited)
 {
     if (const RectMask* mask = FindLive<RectMask>(object)) {
-        inherited.clip = Intersection(inherited.clip, mask->GetRect().ScreenRect());
+        const Rect rect = mask->GetRect().LocalRect();
+        const Insets& cut = mask->m_insets;
+        const Rect kept{rect.min + Vec2(cut.left, cut.bottom), rect.max - Vec2(cut.right, cut.top)};
+        inherited.clip = Intersection(inherited.clip, mask->GetRect().ToScreen(kept));
         inherited.clipRadius = mask->m_cornerRadius * std::abs(object.WorldScale().x);
     }
 }
@@ -96,6 +99,20 @@ std::optional<VisibleText> VisibleTextOf(const Object& object, const Inherited& 
         return std::nullopt;
     const std::optional<Rect> rect = VisiblePart(*label, inherited);
     return rect ? std::optional(VisibleText{RichText::WithoutTags(label->Text()), *rect}) : std::nullopt;
+}
+
+std::string NameOf(const Handle<Transform>& followed)
+{
+    return followed ? followed->GetObject().Name() : std::string();
+}
+
+/// The innermost of the boards found so far that holds the object.
+VisibleBoard* HolderOf(const Object& object, std::vector<VisibleBoard>& boards)
+{
+    const auto holder = std::ranges::find_if(boards.rbegin(), boards.rend(), [&](const VisibleBoard& found) {
+        return object.IsWithin(found.board->GetObject());
+    });
+    return holder == boards.rend() ? nullptr : &*holder;
 }
 
 }  // namespace
@@ -167,6 +184,27 @@ std::vector<VisibleControl> VisibleControls()
         return true;
     });
     return controls;
+}
+
+std::vector<VisibleBoard> VisibleBoards()
+{
+    std::vector<VisibleBoard> boards;
+    WalkInDrawingOrder([&](const Object& object, const Inherited& inherited) {
+        if (!IsShown(object, inherited))
+            return false;
+        if (const Board* board = FindLive<Board>(object)) {
+            if (const std::optional<Rect> rect = VisiblePart(*board, inherited))
+                boards.push_back({board, object.Name(), *rect, board->m_layer, NameOf(board->m_follows), {}});
+        }
+        if (const std::optional<VisibleText> text = VisibleTextOf(object, inherited)) {
+            if (VisibleBoard* holder = HolderOf(object, boards)) {
+                const Label& label = *object.Find<Label>();
+                holder->texts.push_back({text->text, label.GetRect().ToScreen(label.Layout().InkRect())});
+            }
+        }
+        return true;
+    });
+    return boards;
 }
 
 }  // namespace Quillo::Canvases

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/canvas/board.h"
 
 #include <string>
 #include <vector>
@@ -35,10 +36,22 @@ struct VisibleControl {
     bool isEnabled;
 };
 
+struct VisibleBoard {
+    const Board* board;
+    std::string name;  ///< Of its object.
+    Rect rect;         ///< The part that is on the screen and inside its masks.
+    Board::Layer layer;
+    std::string follows;  ///< The name of the object that it belongs to; empty for none.
+    /// Its own, and not those of the boards within it. Each rectangle is what the letters cover, as they are fitted
+    /// into their label, whether or not that is inside the board.
+    std::vector<VisibleText> texts;
+};
+
 /// In drawing order. What is faded out, scaled to nothing, masked or off the screen is left out; what is merely
 /// covered is not.
 std::vector<VisibleText> VisibleTexts();
 std::vector<VisibleControl> VisibleControls();
+std::vector<VisibleBoard> VisibleBoards();
 
 }  // namespace Canvases
 }  // namespace Quillo

@@ -30,7 +30,7 @@ Vec2 Label::PreferredSize() const
     return {std::min(size.x, m_maxFittedWidth), size.y};
 }
 
-void Label::Paint(Painter& painter) const
+const TextLayout& Label::Layout() const
 {
     const Rect box = GetRect().LocalRect();
     if (!m_layout || m_layoutStyle != m_style || m_layoutBox.min != box.min || m_layoutBox.max != box.max) {
@@ -38,8 +38,12 @@ void Label::Paint(Painter& painter) const
         m_layoutStyle = m_style;
         m_layoutBox = box;
     }
+    return *m_layout;
+}
 
-    m_layout->ForEachQuad(m_color, [&painter](const TextLayout::Quad& quad) {
+void Label::Paint(Painter& painter) const
+{
+    Layout().ForEachQuad(m_color, [&painter](const TextLayout::Quad& quad) {
         std::array<OverlayVertex, 4> corners = QuadCorners(quad.rect, quad.uv, quad.color);
         for (OverlayVertex& corner : corners)
             corner.channels[0] = {0, 0, quad.edge, Font::FieldPerU()};

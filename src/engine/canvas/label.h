@@ -5,7 +5,8 @@
 
 namespace Quillo {
 
-/// Text within the element's rectangle; see RichText for the tags. Its colour is that of the letters' faces.
+/// Text within the element's rectangle; see RichText for the tags. Its colour is that of the letters' faces. Text
+/// that is too big for a rectangle of fixed size is fitted into it as its style says: see TextStyle.
 class Label : public Graphic {
 public:
     TextStyle m_style;
@@ -20,6 +21,9 @@ public:
 
     /// Unshrunk. A style that wraps does so at the present width, or at the greatest one that it may fit itself to.
     Vec2 PreferredSize() const;
+
+    /// As it is drawn in the present rectangle.
+    const TextLayout& Layout() const;
 
     void Paint(Painter& painter) const override;
 

@@ -56,9 +56,8 @@ void RectTransform::SetSize(Vec2 size)
 
 Rect RectTransform::LocalRect() const { return RectWithin(m_anchorMin == m_anchorMax ? Rect() : ParentRect()); }
 
-Rect RectTransform::ScreenRect() const
+Rect RectTransform::ToScreen(const Rect& rect) const
 {
-    const Rect rect = LocalRect();
     Bounds bounds;
     for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
         bounds.Grow(GetTransform().PointToWorld({corner, 0}));

@@ -63,7 +63,9 @@ public:
     /// In its object's own space.
     Rect LocalRect() const;
     /// The upright box around it, in canvas pixels.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ToScreen(LocalRect()); }
+    /// The upright box around a rectangle of its object's own space, in canvas pixels.
+    Rect ToScreen(const Rect& local) const;
     Vec2 ScreenToLocal(Vec2 point) const;
     /// Never while it is scaled to nothing.
     bool ContainsScreenPoint(Vec2 point) const;

@@ -11,6 +11,9 @@ class ScrollList final : public Control {
 public:
     Handle<RectTransform> m_content;  ///< Pinned by its top edge, or by its left one in a horizontal list.
     bool m_isHorizontal = false;
+    /// Of a vertical list with a RectMask: its window ends at the last row that it shows whole, and a glide comes to
+    /// rest on a row's top edge, so that no row is cut in two while it rests. The rows are the content's children.
+    bool m_showsWholeRows = false;
 
     /// 0 at the top or left end, 1 at the other.
     float Progress() const;
@@ -26,6 +29,11 @@ private:
     void OnDisable() override;
 
     float Range() const;
+    /// Along the list: the window, or as much of it as shows whole rows.
+    float ShownLength() const;
+    /// From the content's top edge, of each active row.
+    std::vector<Vec2> RowSpans() const;
+    float RowEdgeNear(float offset) const;
     float Offset() const;
     void SetOffset(float offset);
     float Along(Vec2 movement) const { return m_isHorizontal ? -movement.x : movement.y; }

@@ -6,6 +6,7 @@ namespace Quillo {
 namespace {
 
 constexpr float kShrinkStep = 0.97f;
+constexpr float kLeastScale = 0.1f;
 /// A box that was fitted to its text must not wrap or shrink it over a rounding error.
 constexpr float kSlack = 1.001f;
 /// The share of the outline's width by which letters move apart, so that they do not clot.
@@ -20,16 +21,32 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
         m_letters.push_back({character, &glyph, (glyph.advance + style.outline * kOutlineTracking) * character.size});
     }
 
-    const float minScale = std::clamp(style.minScale, 0.1f, 1.0f);
-    for (;; m_scale = std::max(m_scale * kShrinkStep, minScale)) {
+    // A box of no width takes the text as it comes.
+    const float floor = box.Size().x > 0 ? std::max(style.size * style.minScale, style.minSize) : style.size;
+    const float smallest = std::clamp(style.size > 0 ? floor / style.size : 1, kLeastScale, 1.0f);
+    const float margin = 2 * style.outline * style.size;
+    if (style.wraps) {
+        Shrink(box, smallest, [&](float scale) { return BreakLines(box.Size().x * kSlack / scale - margin); });
+        return;
+    }
+    if (Shrink(box, smallest, [&](float) { return BreakLines(kInfinity); }) || m_lineCount != 1 || box.Size().x <= 0)
+        return;
+    if (const float halves = EvenHalvesWidth(); halves < kInfinity)
+        Shrink(box, smallest, [&](float) { return BreakLines(halves * kSlack); });
+}
+
+bool TextLayout::Shrink(const Rect& box, float smallest, const std::function<std::vector<Line>(float scale)>& breakAt)
+{
+    for (m_scale = 1;; m_scale = std::max(m_scale * kShrinkStep, smallest)) {
         const Vec2 room = box.Size() * kSlack / m_scale;
-        const std::vector<Line> lines = BreakLines(style.wraps ? room.x - 2 * style.outline * style.size : kInfinity);
+        const std::vector<Line> lines = breakAt(m_scale);
         const Vec2 size = SizeOf(lines);
-        if (m_scale == minScale || (size.x <= room.x && (size.y <= room.y || lines.size() == 1))) {
+        const bool fits = size.x <= room.x && (size.y <= room.y || lines.size() == 1);
+        if (fits || m_scale == smallest) {
             m_size = size * m_scale;
             m_lineCount = int(lines.size());
             Position(lines, box);
-            return;
+            return fits;
         }
     }
 }
@@ -64,6 +81,21 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float maxWidth) const
     return lines;
 }
 
+float TextLayout::EvenHalvesWidth() const
+{
+    float whole = 0;
+    for (const Letter& letter : m_letters)
+        whole += letter.advance;
+    float best = kInfinity;
+    float before = 0;
+    for (const Letter& letter : m_letters) {
+        if (letter.code == ' ' && before > 0)
+            best = std::min(best, std::max(before, whole - before - letter.advance));
+        before += letter.advance;
+    }
+    return best;
+}
+
 Vec2 TextLayout::SizeOf(const std::vector<Line>& lines) const
 {
     Vec2 size;
@@ -89,6 +121,22 @@ void TextLayout::Position(const std::vector<Line>& lines, const Rect& box)
         }
         top -= size * m_style.lineHeight;
     }
+}
+
+Rect TextLayout::InkRect() const
+{
+    // A glyph's picture reaches the field's spread beyond its edge, where the outline takes back its own width.
+    const float outside = m_style.outline - Font::kSpread;
+    Rect ink{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Letter& letter : m_letters) {
+        const Rect& picture = Font::PictureOf(*letter.glyph).rect;
+        if (picture.Size().x <= 0)
+            continue;
+        const float size = letter.size * m_scale;
+        ink.min = glm::min(ink.min, letter.position + (picture.min - outside) * size - Vec2(0, m_style.shadow * size));
+        ink.max = glm::max(ink.max, letter.position + (picture.max + outside) * size);
+    }
+    return ink.min.x <= ink.max.x ? ink : Rect();
 }
 
 void TextLayout::ForEachQuad(Color color, const std::function<void(const Quad&)>& visit) const

@@ -32,6 +32,8 @@ public:
     int LineCount() const { return m_lineCount; }
     /// Below 1 when it had to shrink.
     float Scale() const { return m_scale; }
+    /// What its letters cover, outlines and shadows included, in the box's space. Empty without letters.
+    Rect InkRect() const;
 
     /// Shadows, then outlines, then faces, so that no letter's outline covers its neighbour.
     void ForEachQuad(Color color, const std::function<void(const Quad&)>& visit) const;
@@ -53,7 +55,12 @@ private:
 
     Line BreakLine(size_t begin, float maxWidth) const;
     std::vector<Line> BreakLines(float maxWidth) const;
+    /// Of the two lines that it may be broken into, the longer's width at the least; infinite without a space.
+    float EvenHalvesWidth() const;
     Vec2 SizeOf(const std::vector<Line>& lines) const;
+    /// Shrinks until the lines that `breakAt` makes at the scale fit the box, or to `smallest`. Answers whether they
+    /// fit.
+    bool Shrink(const Rect& box, float smallest, const std::function<std::vector<Line>(float scale)>& breakAt);
     void Position(const std::vector<Line>& lines, const Rect& box);
 
     TextStyle m_style;

@@ -49,6 +49,13 @@ Vec3 Camera::WorldToScreen(Vec3 point) const
     return {area.Center() + Vec2(clip) / divisor * area.Size() * 0.5f, local.z};
 }
 
+Rect Camera::ScreenCover(const Bounds& bounds) const
+{
+    const Rect area = ScreenArea();
+    const Rect cover = GetView().Cover(bounds);
+    return {area.Center() + cover.min * area.Size() * 0.5f, area.Center() + cover.max * area.Size() * 0.5f};
+}
+
 Ray Camera::ScreenToRay(Vec2 point) const
 {
     const Rect area = ScreenArea();

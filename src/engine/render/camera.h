@@ -30,6 +30,8 @@ public:
     /// Canvas pixels, with the distance ahead of the camera as z. At z <= 0 the pixels mean nothing, but are finite.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
+    /// The part of the screen, in canvas pixels, that a box may cover.
+    Rect ScreenCover(const Bounds& bounds) const;
     bool Sees(const Bounds& bounds) const;
 
 private:

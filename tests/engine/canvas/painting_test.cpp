@@ -91,6 +91,37 @@ TEST_F(CanvasPainting, AFloatingNumberRisesFromItsPlaceAndGoes)
     EXPECT_FALSE(number);
 }
 
+TEST_F(CanvasPainting, BoardsShowWithTheirOwnTextsWhereTheLettersAre)
+{
+    Object& card = Node({100, 100}, {600, 200});
+    card.SetName("Card");
+    auto& board = card.Add<Board>();
+    board.m_layer = Board::Layer::Popup;
+    Object& title = Node({0, 100}, {600, 100}, &card);
+    title.Add<Label>().SetText("Hi");
+    Object& badge = Node({0, 0}, {200, 100}, &card);
+    badge.SetName("Badge");
+    badge.Add<Board>();
+    badge.AddChild("Caption").Add<Label>().SetText("x4");
+    Object& faded = Node({800, 100}, {100, 100});
+    faded.Add<Board>();
+    faded.Add<CanvasGroup>().m_alpha = 0;
+
+    const std::vector<Canvases::VisibleBoard> boards = Canvases::VisibleBoards();
+    ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[0].name, "Card");
+    EXPECT_EQ(boards[0].layer, Board::Layer::Popup);
+    EXPECT_EQ(boards[0].rect.min, Vec2(100, 100));
+    ASSERT_EQ(boards[0].texts.size(), 1u);
+    const Rect ink = boards[0].texts[0].rect;
+    EXPECT_EQ(boards[0].texts[0].text, "Hi");
+    EXPECT_TRUE(ink.min.x > 350 && ink.max.x < 450 && ink.min.y > 200 && ink.max.y < 300);
+    EXPECT_EQ(boards[1].name, "Badge");
+    EXPECT_EQ(boards[1].follows, "");
+    ASSERT_EQ(boards[1].texts.size(), 1u);
+    EXPECT_EQ(boards[1].texts[0].text, "x4");
+}
+
 TEST(CanvasIcons, AnOutlineIsAWiderSilhouetteAndAnUnknownNameIsFatal)
 {
     const auto coverage = [](const Sprite& sprite) {
@@ -125,7 +156,7 @@ TEST(CanvasText, KnownTagsNestAndOthersAreShown)
     EXPECT_EQ(RichText::WithoutTags("<color=red>1</color> < 2 <b> <size=x> <"), "1 < 2 <b> <size=x> <");
 }
 
-TEST(CanvasText, WrapsAtSpacesAndShrinksOnlyAsFarAsAllowed)
+TEST(CanvasText, AParagraphWrapsAtSpacesAndShrinksOnlyAsFarAsAllowed)
 {
     const float word = TextLayout("word", {}, {}).Size().x;
     const Rect box{{}, {word * 2.5f, 1000}};
@@ -133,9 +164,64 @@ TEST(CanvasText, WrapsAtSpacesAndShrinksOnlyAsFarAsAllowed)
     EXPECT_EQ(TextLayout("word\n\nword word word", {}, box).LineCount(), 3);
     EXPECT_EQ(TextLayout("", {}, box).LineCount(), 0);
 
-    const TextLayout shrunk("word word word", {.minScale = 0.5f}, box);
-    EXPECT_NEAR(shrunk.Size().x, box.Size().x * 0.985f, box.Size().x * 0.02f);
-    EXPECT_EQ(TextLayout("word word word", {.minScale = 0.9f}, box).Scale(), 0.9f);
+    const Rect low{{}, {word * 2.5f, 100}};
+    const TextLayout shrunk("word word word word word", {.wraps = true, .minScale = 0.3f, .minSize = 0}, low);
+    EXPECT_LE(shrunk.Size().y, 100 * 1.001f);
+    EXPECT_FLOAT_EQ(TextLayout("word word word word word", {.wraps = true, .minScale = 0.9f}, low).Scale(), 0.9f);
+}
+
+TEST(CanvasText, ALineTooWideForItsBoxShrinksToItsFloorAndThenBreaksInTwo)
+{
+    const TextStyle style{.size = 48, .outline = 0.1f};
+    const float word = TextLayout("word", style, {}).Size().x;
+    const float floor = 34.0f / 48;
+    struct Case {
+        const char* text;
+        TextStyle style;
+        float width;
+        int lines;
+        float scale;  ///< 0 for somewhere between the floor and 1.
+    };
+    const Case cases[] = {
+        {"word word", style, word * 3, 1, 1},                                  // fits as it is
+        {"word word word", style, word * 3, 1, 0},                             // shrinks a little
+        {"word word word word", style, word * 2.6f, 2, floor},                 // too wide at the floor
+        {"wordwordwordword", style, word * 2.6f, 1, floor},                    // no space to break at
+        {"word word word", {.size = 30, .outline = 0.1f}, word * 1.5f, 2, 1},  // small type does not shrink
+        {"word word word", {.size = 48, .minScale = 1}, word * 2, 2, 1},       // may not shrink at all
+    };
+    for (const Case& c : cases) {
+        const Rect box{{}, {c.width, 48 * 1.1f}};
+        const TextLayout layout(c.text, c.style, box);
+        EXPECT_EQ(layout.LineCount(), c.lines) << c.text;
+        if (c.scale > 0)
+            EXPECT_NEAR(layout.Scale(), c.scale, 0.03f) << c.text;
+        else
+            EXPECT_TRUE(layout.Scale() > floor && layout.Scale() < 1) << c.text;
+        if (std::string_view(c.text).find(' ') != std::string_view::npos)
+            EXPECT_LE(layout.Size().x, box.Size().x * 1.001f) << c.text;
+    }
+
+    // The two halves are as even as the words allow.
+    const TextLayout halves("word word word word", style, {{}, {word * 2.6f, 200}});
+    EXPECT_NEAR(halves.Size().x, TextLayout("word word", style, {}).Size().x * halves.Scale(), 1);
+}
+
+TEST(CanvasText, TheInkLiesWhereTheLettersAreSetAndShrinksWithThem)
+{
+    const TextStyle style{.size = 48, .alignment = {0, 0.5f}, .outline = 0.1f};
+    const Rect box{{100, 100}, {800, 260}};
+    const Rect ink = TextLayout("Hi", style, box).InkRect();
+    EXPECT_NEAR(ink.min.x, box.min.x, 4);
+    EXPECT_LT(ink.max.x, box.min.x + 100);
+    EXPECT_NEAR(ink.Center().y, box.Center().y, 8);
+    EXPECT_GT(ink.Size().y, 48 * 0.6f);
+
+    const Rect narrow{{100, 100}, {260, 260}};
+    const Rect fitted = TextLayout("Hello there", style, narrow).InkRect();
+    EXPECT_GE(fitted.min.x, narrow.min.x - 2);
+    EXPECT_LE(fitted.max.x, narrow.max.x + 2);
+    EXPECT_EQ(TextLayout("  ", style, box).InkRect().Size(), Vec2(0));
 }
 
 }  // namespace

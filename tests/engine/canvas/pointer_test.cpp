@@ -95,6 +95,33 @@ TEST_F(CanvasPointer, AListTakesATravellingFingerFromItsButtonAndComesToRestAtIt
     EXPECT_NEAR(list.m_content->AnchoredPosition().y, 400, 0.01f);
 }
 
+TEST_F(CanvasPointer, AListOfWholeRowsHidesTheCutRowAndComesToRestOnARowsEdge)
+{
+    // Rows of 100 with gaps of 20 in a window of 300: two rows show whole, and the third is left out.
+    Object& window = Node({0, 0}, {400, 300});
+    auto& mask = window.Add<RectMask>();
+    auto& list = window.Add<ScrollList>();
+    list.m_showsWholeRows = true;
+    list.m_content = window.AddChild("Content").Add<RectTransform>();
+    list.m_content->Place(Anchor::kTop, Anchor::kTop, {}, {400, 700});
+    for (int i = 0; i < 6; ++i)
+        Node({0, 600.0f - 120 * i}, {400, 100}, &list.m_content->GetObject());
+    Frames(1);
+    EXPECT_FLOAT_EQ(mask.m_insets.bottom, 80);
+
+    for (const float drag : {50.0f, 170.0f, 1000.0f}) {
+        Finger(TouchPhase::Began, {50, 100});
+        Finger(TouchPhase::Moved, {50, 100 + drag / 2});
+        Finger(TouchPhase::Moved, {50, 100 + drag});
+        Finger(TouchPhase::Ended, {50, 100 + drag});
+        RunFor(3);
+        const float offset = list.m_content->AnchoredPosition().y;
+        EXPECT_NEAR(std::remainder(offset, 120.0f), 0, 0.5f) << drag;
+        EXPECT_LE(offset, 480.5f) << drag;
+    }
+    EXPECT_NEAR(list.m_content->AnchoredPosition().y, 480, 0.5f);
+}
+
 TEST_F(CanvasPointer, ASliderFollowsTheFingerWithinItsRangeAndAToggleFlips)
 {
     auto& slider = Node({100, 0}, {400, 100}).Add<Slider>();

@@ -1,3 +1,4 @@
+#include "driver/core/boards.h"
 #include "driver/core/driver.h"
 #include "engine/canvas/canvases.h"
 #include "engine/scene/object.h"
@@ -11,11 +12,9 @@ bool IsCovered(const VisibleControl& button) { return Canvases::ControlAt(button
 
 Json ToJson(const VisibleControl& button)
 {
-    const Int2 corner(glm::round(button.rect.min));
-    const Int2 size(glm::round(button.rect.Size()));
     return {{"name", button.name},
             {"label", button.label},
-            {"rect", {corner.x, corner.y, size.x, size.y}},
+            {"rect", Drive::ToJson(button.rect)},
             {"enabled", button.isEnabled},
             {"covered", IsCovered(button)}};
 }
@@ -28,6 +27,7 @@ Json ReadScreen(Driver& driver, Arguments&)
         screen["texts"].push_back(text.text);
     for (const VisibleControl& button : Canvases::VisibleControls())
         screen["buttons"].push_back(ToJson(button));
+    screen.update(DescribeBoards());
     return screen;
 }
 
