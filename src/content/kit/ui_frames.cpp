@@ -20,8 +20,10 @@ Dialog AddDialog(Object& parent, std::string_view title, Color ribbon, const Spo
 {
     Object& card = AddCard(parent, "Card", spot);
     Object& body = AddNode(card, "Body", Filling({kCardMargin, kCardMargin + 16, kCardMargin, kRibbonHeight * 0.85f}));
-    return {card, AddRibbon(card, title, ribbon, TopBand(-kRibbonHeight * 0.45f, kRibbonHeight, 160)), body};
+    return {card, AddRibbon(card, title, ribbon, RibbonSpot()), body};
 }
+
+Spot RibbonSpot() { return TopBand(-kRibbonHeight * 0.45f, kRibbonHeight, 160); }
 
 PopupFrame AddPopupFrame(UI::AUIPopup& popup, std::string_view title, Color ribbon, const Spot& spot)
 {

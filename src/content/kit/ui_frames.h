@@ -18,6 +18,8 @@ struct Dialog {
 };
 
 Dialog AddDialog(Object& parent, std::string_view title, Color ribbon, const Spot& spot);
+/// Where a dialog's ribbon stands on its card, for a second one in its place.
+Spot RibbonSpot();
 
 struct PopupFrame : Dialog {
     CanvasGroup& group;  ///< Of the whole popup, dimmer included.

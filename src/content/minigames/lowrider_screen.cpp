@@ -145,10 +145,11 @@ void AddGauge(LowriderMinigameUI& screen, Object& root, const std::vector<float>
 }
 
 /// The judgement's name over the note line; PERFECT and GOOD carry the combo.
-void AddJudgement(Object& root)
+void AddJudgement(LowriderMinigameUI& screen, Object& root)
 {
     Object& group = Ui::AddNode(root, "Judgement", Ui::BottomBand(kLaneBottom + kLaneHeight + 40, 150));
     auto& feedback = group.Add<LowriderJudgementFeedback>();
+    screen.m_judgementFeedback = feedback;
     feedback.m_rectTfmParent = group.Get<RectTransform>();
     feedback.m_canvasGroup = group.Add<CanvasGroup>();
     feedback.m_canvasGroup->m_blocksPointer = false;
@@ -176,7 +177,7 @@ void BuildScreen(Object& root)
     tapArea.Add<LowriderInputDetector>();
     AddTimeline(screen, root);
     AddGauge(screen, root, ApplicationManager::Config().idleArcade.lowriderMinigameConfig.gaugeFillStepArray);
-    AddJudgement(root);
+    AddJudgement(screen, root);
 }
 
 }  // namespace
