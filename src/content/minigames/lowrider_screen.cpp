@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kNoteSize = 150;
 constexpr float kLaneHeight = 200;
-constexpr float kLaneBottom = 900;  ///< Canvas pixels above the bottom of the screen, clear of the joystick.
+constexpr float kLaneBottom = 300;  ///< Canvas pixels above the bottom of the screen, under the car.
 constexpr float kHitLineX = 210;    ///< From the left edge.
 constexpr float kTapAreaTop = 300;  ///< Left free for the panel's quit button.
 constexpr Vec2 kGaugeSize{760, 66};
