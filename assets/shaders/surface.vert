@@ -9,6 +9,7 @@ in vec4 a_tint;
 
 uniform float u_greyness;
 uniform float u_flash;
+uniform vec4 u_paint;
 
 out vec3 v_position;
 out vec3 v_normal;
@@ -20,9 +21,18 @@ out float v_fog;
 out vec3 v_shadowAt;
 #endif
 
+// A colour keyed in magenta takes the material's paint, as dark as the key was made by shading.
+vec3 Painted(vec3 color)
+{
+    float strength = max(color.r, color.b);
+    bool keyed = strength > 0.05 && color.g < 0.1 * strength && abs(color.r - color.b) < 0.1 * strength;
+    return keyed ? mix(color, u_paint.rgb * strength, u_paint.a) : color;
+}
+
 void main()
 {
     vec4 color = a_color * a_tint;
+    color.rgb = Painted(color.rgb);
     color.rgb = mix(color.rgb, vec3(Luma(color.rgb)), u_greyness);
     v_color = vec4(mix(color.rgb, vec3(1.0), u_flash), color.a);
     v_glow = max(a_glow, u_flash);

@@ -30,9 +30,13 @@ constexpr float kMarkerHeight = 2.75f;
 constexpr float kMarkerBob = 0.18f;
 constexpr Vec3 kDuelSpot{0, 0, -1.35f};
 constexpr float kDuelRadius = 1.2f;
-constexpr Vec3 kDuelCamera{3, 5.2f, -6.6f};
-constexpr Vec3 kDuelLookAt{0, 0.3f, -0.7f};
-constexpr float kDuelFieldOfView = 55;
+/// High over the player's shoulder: the lens stays far from whatever lies on the ground, the bodies of the waves too.
+constexpr Vec3 kDuelCamera{3.8f, 7.0f, -5.0f};
+constexpr Vec3 kDuelLookAt{0, 1.1f, -0.5f};
+constexpr float kDuelFieldOfView = 50;
+/// Where a punch lands: his belly, below the face, on the player's side.
+constexpr Vec3 kPunchContact{0.1f, 1.0f, -0.55f};
+constexpr float kPunchSparkScale = 0.55f;
 
 constexpr std::array kBossIcons{"gang_rat", "gang_shark", "gang_spade", "gang_flamingo"};
 constexpr size_t kBossCount = kBossIcons.size();
@@ -111,7 +115,7 @@ BeatBossStep& AddDuel(Object& fight, Object& model)
     step.m_trigger = object.Add<SphereCollider>(kDuelRadius, kUp * 0.9f);
     step.m_trigger->m_isTrigger = true;
     step.m_playerTargetTRS = object;
-    step.m_hitParticles = AddParticles(model.AddChild("HitBurst", {0, 1.25f, -0.3f}), Effects::Hit());
+    step.m_hitParticles = AddParticles(model.AddChild("HitBurst", kPunchContact), Effects::Hit(kPunchSparkScale));
 
     auto& lens = fight.AddChild("DuelCamera", kDuelCamera).Add<VirtualCamera>();
     lens.m_lookAt = fight.AddChild("DuelFocus", kDuelLookAt);

@@ -32,6 +32,7 @@ namespace {
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.35f;
 constexpr int kWeaponLayer = 1;
+constexpr Color kDeadPaint = Color::Hex(0x8D8FA6);  ///< What a gang's colours fade to on a body.
 
 struct StreetRole {
     HealthType health = HealthType::PEDESTRIAN;
@@ -78,7 +79,7 @@ StreetBody AddStreetBody(Object& root, const Template<CharacterSkin>& design, co
     health.m_animator = skin.animator;
     health.m_ragdoll = ragdoll;
     health.m_skin = skin;
-    health.m_deadMat = {.greyness = 0.75f};
+    health.m_deadMat = {.greyness = 0.75f, .paint = kDeadPaint};
     if (role.arrivesInSmoke) {
         health.m_smokeApparitionParticles = AddParticles(root.AddChild("Smoke", kUp * 0.6f), Effects::SmokePuff());
         health.m_smokeApparitionParticles->m_playsOnEnable = false;
@@ -130,6 +131,26 @@ void BuildStroller(Object& root, const Template<CharacterSkin>& design)
     wanderer.m_instantStartMoving = true;
 }
 
+/// A gang's fighter whose colours, and the bandana that marks him, take the paint of the city's gang.
+Figure PaintableFighter(Figure figure)
+{
+    const Color colours = figure.top.color;
+    const auto key = [colours](auto& worn) {
+        if (worn.color == colours)
+            worn.color = kPaintKey;
+    };
+    key(figure.hair);
+    key(figure.hat);
+    key(figure.mask);
+    key(figure.top);
+    key(figure.bottom);
+    key(figure.shoes);
+    for (Worn<Extra>& extra : figure.extras)
+        key(extra);
+    figure.hat = {Hat::Bandana, kPaintKey};
+    return figure;
+}
+
 }  // namespace
 
 std::vector<Template<>> GangFighters()
@@ -139,17 +160,18 @@ std::vector<Template<>> GangFighters()
         .health = HealthType::BROKELIN_GANG, .lifepoints = 4, .showsBar = true, .arrivesInSmoke = true};
     const std::vector<Cast::Gang>& gangs = Cast::Get().gangs;
     for (const Cast::Gang& gang : std::span(gangs).first(std::min<size_t>(gangs.size(), 2)))
-        kinds.push_back(StreetPerson("GangFighter", FigureSkin("Gang " + gang.name, gang.fighter), role));
+        kinds.push_back(
+            StreetPerson("GangFighter", FigureSkin("Gang " + gang.name, PaintableFighter(gang.fighter)), role));
     return kinds;
 }
 
 std::vector<Material> GangOutfits()
 {
-    // The first city's gang wears its own colours; the others' are washed in theirs.
-    return {{},
-            {.color = Color::Hex(0x9FC4FF), .greyness = 0.35f},
-            {.color = Color::Hex(0xE7B8FF), .greyness = 0.35f},
-            {.color = Color::Hex(0xFFC2DD), .greyness = 0.35f}};
+    // Whichever build a fighter has, he wears the colours of the gang that holds the city.
+    std::vector<Material> outfits;
+    for (const Cast::Gang& gang : Cast::Get().gangs)
+        outfits.push_back({.paint = gang.fighter.top.color});
+    return outfits;
 }
 
 Template<> Stroller()

@@ -83,15 +83,15 @@ Layers Sparkle()
              .radius = {0.4f, 0.8f}, .spread = {0, 110}, .speed = 0.25f, .followsEmitter = true}};
 }
 
-Layers Hit()
+Layers Hit(float scale)
 {
-    return {
+    return Scaled({
         {.shape = Glint, .fade = 0, .burst = 2, .life = 0.16f, .size = {1.7f, 2.2f}, .sizeOverLife = PopAndShrink()},
         {.shape = Disc, .facing = Motion, .color = kLamplight, .burst = 9, .life = {0.18f, 0.28f}, .size = 0.11f,
          .radius = 0.3f, .speed = {7, 11}, .drag = 7},
         {.shape = Star, .color = kGold, .fade = 0, .burst = 5, .life = {0.4f, 0.55f}, .size = {0.4f, 0.6f},
          .sizeOverLife = PopAndShrink(), .spin = {-400, 400}, .spread = {20, 90}, .speed = {4, 6}, .gravity = 9, .drag = 3},
-    };
+    }, scale);
 }
 
 Layers InterfaceBurst()

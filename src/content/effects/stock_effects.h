@@ -23,7 +23,8 @@ Layers Confetti();
 /// Loops: glints round something precious.
 Layers Sparkle();
 /// Where a blow lands.
-Layers Hit();
+/// `scale` times as big, for a blow seen close up.
+Layers Hit(float scale = 1);
 
 /// For DrawSpace::Interface, in canvas pixels: stars that fly from a reward or a button.
 Layers InterfaceBurst();

@@ -21,11 +21,13 @@ Dialog AddDialog(Object& parent, std::string_view title, Color ribbon, const Spo
     Object& card = AddCard(parent, "Card", spot);
     MarkBoard(card, Board::Layer::Popup);
     Object& body = AddNode(card, "Body", Filling({kCardMargin, kCardMargin + 16, kCardMargin, kRibbonHeight * 0.85f}));
-    Label& heading = AddRibbon(card, title, ribbon, TopBand(-kRibbonHeight * 0.45f, kRibbonHeight, 160));
+    Label& heading = AddRibbon(card, title, ribbon, RibbonSpot());
     // The ribbon rises over the card's top edge.
     MarkBoard(*heading.GetObject().Parent(), Board::Layer::Popup);
     return {card, heading, body};
 }
+
+Spot RibbonSpot() { return TopBand(-kRibbonHeight * 0.45f, kRibbonHeight, 160); }
 
 PopupFrame AddPopupFrame(UI::AUIPopup& popup, std::string_view title, Color ribbon, const Spot& spot)
 {

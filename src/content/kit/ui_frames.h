@@ -19,6 +19,8 @@ struct Dialog {
 
 /// A popup's board, ribbon included.
 Dialog AddDialog(Object& parent, std::string_view title, Color ribbon, const Spot& spot);
+/// Where a dialog's ribbon stands on its card, for a second one in its place.
+Spot RibbonSpot();
 
 struct PopupFrame : Dialog {
     CanvasGroup& group;  ///< Of the whole popup, dimmer included.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kNoteSize = 150;
 constexpr float kLaneHeight = 200;
-constexpr float kLaneBottom = 900;  ///< Canvas pixels above the bottom of the screen, clear of the joystick.
+constexpr float kLaneBottom = 300;  ///< Canvas pixels above the bottom of the screen, under the car.
 constexpr float kHitLineX = 210;    ///< From the left edge.
 constexpr float kTapAreaTop = 300;  ///< Left free for the panel's quit button.
 constexpr Vec2 kGaugeSize{760, 66};
@@ -147,11 +147,12 @@ void AddGauge(LowriderMinigameUI& screen, Object& root, const std::vector<float>
 }
 
 /// The judgement's name over the note line; PERFECT and GOOD carry the combo.
-void AddJudgement(Object& root)
+void AddJudgement(LowriderMinigameUI& screen, Object& root)
 {
     Object& group = Ui::AddNode(root, "Judgement", Ui::BottomBand(kLaneBottom + kLaneHeight + 40, 150));
     Ui::MarkBoard(group);
     auto& feedback = group.Add<LowriderJudgementFeedback>();
+    screen.m_judgementFeedback = feedback;
     feedback.m_rectTfmParent = group.Get<RectTransform>();
     feedback.m_canvasGroup = group.Add<CanvasGroup>();
     feedback.m_canvasGroup->m_blocksPointer = false;
@@ -179,7 +180,7 @@ void BuildScreen(Object& root)
     tapArea.Add<LowriderInputDetector>();
     AddTimeline(screen, root);
     AddGauge(screen, root, ApplicationManager::Config().idleArcade.lowriderMinigameConfig.gaugeFillStepArray);
-    AddJudgement(root);
+    AddJudgement(screen, root);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ constexpr Color kSeat = Color::Hex(0xF4E3C3);
 constexpr Color kSpeaker = Color::Hex(0x2A2D45);
 
 constexpr Vec3 kCarSpot{0, 0.3f, 0.9f};  ///< Where it settles on its springs.
+constexpr Vec2 kShowFloor{3.2f, 5.6f};   ///< Across and along the car, round it.
 /// The wheels hang from high in the body, so that it rides a hand's width above the road and comes down on it as it
 /// lands from a hop.
 constexpr float kWheelMount = 0.15f;
@@ -126,6 +127,40 @@ MeshRef SpeakerMesh()
     return mesh;
 }
 
+/// The show's floor, painted on the road round the car: a candy carpet with a gold edge and white dashes, and a
+/// velvet rope on chrome posts that keeps the crowd behind the car.
+MeshRef ShowFloorMesh()
+{
+    static const MeshRef mesh = [] {
+        Model floor;
+        floor.RoundedBox({kShowFloor.x + 0.3f, 0.02f, kShowFloor.y + 0.3f}, 0.5f, kGold, kNoBevel).At(0, 0.01f, 0);
+        floor.RoundedBox({kShowFloor.x, 0.02f, kShowFloor.y}, 0.4f, kCandy.Shaded(0.8f), kNoBevel).At(0, 0.02f, 0);
+        // Dashes down either side, and chevrons at the car's nose that point the way it faces.
+        for (int i = 0; i < 7; ++i) {
+            const float z = -kShowFloor.y / 2 + 0.6f + i * (kShowFloor.y - 1.2f) / 6;
+            floor.Block({0.1f, 0.02f, 0.36f}, kMarking).At(kShowFloor.x / 2 - 0.3f, 0.03f, z).MirrorX();
+        }
+        for (const float z : {-2.3f, -2.75f}) {
+            floor.Block({0.7f, 0.02f, 0.12f}, kMarking).Yaw(-30).At(0.3f, 0.03f, z);
+            floor.Block({0.7f, 0.02f, 0.12f}, kMarking).Yaw(30).At(-0.3f, 0.03f, z);
+        }
+        const float ropeZ = kShowFloor.y / 2 + 0.35f;
+        const std::array<float, 4> posts{-2.1f, -0.7f, 0.7f, 2.1f};
+        for (const float x : posts) {
+            floor.Cylinder(0.16f, 0.06f, kChrome, 10).At(x, 0.03f, ropeZ);
+            floor.Cylinder(0.04f, 0.9f, kChrome, 8).At(x, 0.48f, ropeZ);
+            floor.Sphere(0.07f, kGold, 8).At(x, 0.96f, ropeZ);
+        }
+        for (size_t i = 0; i + 1 < posts.size(); ++i) {
+            const float middle = (posts[i] + posts[i + 1]) / 2;
+            floor.Tube({{posts[i], 0.86f, ropeZ}, {middle, 0.66f, ropeZ}, {posts[i + 1], 0.86f, ropeZ}}, 0.035f,
+                       kDanger);
+        }
+        return MakeMesh(floor.Build());
+    }();
+    return mesh;
+}
+
 /// The car, with a wheel at each corner in the station's order and the player's double in the driver's seat.
 Object& AddCar(Object& root, LowriderMinigameBehaviour& station)
 {
@@ -207,16 +242,21 @@ void BuildLowrider(const FeatureSite& site)
     Object& listener = root.AddChild("Listener", kCarSpot + Vec3(0, 1, -3));
     station.m_audioListenerTfm = listener;
 
-    // The show, behind the car and out of the cameras' way: speaker stacks and a crowd, there only while the song
-    // plays.
+    // The show, there only while the song plays: its floor round the car, speaker stacks and a crowd behind the rope,
+    // all on the road, so that no camera looks through the strip's buildings at it.
+    Object& floor = root.AddChild("ShowFloor", {kCarSpot.x, 0, kCarSpot.z});
+    floor.Add<MeshRenderer>(ShowFloorMesh());
+    floor.SetActive(false);
+    station.m_onlyActiveInMinigameGOArray.emplace_back(floor);
     for (const float side : {-1.0f, 1.0f}) {
-        Object& stack = root.AddChild("Speakers", {side * 2.7f, 0, 3.9f}, {0, side * 25, 0});
+        Object& stack = root.AddChild("Speakers", {side * 2.9f, 0, 4.1f}, {0, side * 25, 0});
         stack.Add<MeshRenderer>(SpeakerMesh());
         stack.SetActive(false);
         station.m_onlyActiveInMinigameGOArray.emplace_back(stack);
     }
     const std::vector<Figure>& crowd = Cast::Get().passersBy;
-    const std::array<Vec3, 3> kFans{Vec3(-1.7f, 0, 4.7f), Vec3(0.3f, 0, 5.1f), Vec3(1.9f, 0, 4.6f)};
+    const std::array<Vec3, 5> kFans{Vec3(-1.9f, 0, 4.5f), Vec3(-0.8f, 0, 4.9f), Vec3(0.3f, 0, 4.4f),
+                                    Vec3(1.3f, 0, 4.95f), Vec3(2.0f, 0, 4.3f)};
     for (size_t i = 0; i < kFans.size(); ++i) {
         Object& fan = root.AddChild("Fan", kFans[i], {0, 180 - kFans[i].x * 12, 0});
         auto& supporter = fan.Add<MinigameSupporter>();
@@ -226,13 +266,16 @@ void BuildLowrider(const FeatureSite& site)
         station.m_minigameSupporters.emplace_back(supporter);
     }
 
+    // Every camera stands over the road, in front of the car or at its kerbs, and frames the car in the middle of the
+    // screen, above the notes' lane, with the crowd behind it and under the gauge.
     const Vec3 carAt = kCarSpot;
-    // The screen is tall, so each stands well back to keep the whole car across it.
-    station.m_vCamList.emplace_back(AddCamera(root, "Front", carAt + Vec3(-5, 4.2f, -9.5f), car, {0, -0.6f, 0}, 50));
-    station.m_vCamList.emplace_back(AddCamera(root, "Wheels", carAt + Vec3(8.5f, 1, -3), car, {0, -0.9f, 0}, 45));
-    station.m_vCamList.emplace_back(AddCamera(root, "Above", carAt + Vec3(0.8f, 12, -6), car, {0, -1, 0}, 45));
-    // None looks past the car at where the player stood, or the car would fade as if it hid him.
-    station.m_vCamList.emplace_back(AddCamera(root, "Left", carAt + Vec3(-8.5f, 1.8f, 1.2f), car, {0, -0.6f, 0}, 45));
+    station.m_vCamList.emplace_back(
+        AddCamera(root, "Front", carAt + Vec3(-2.6f, 4.6f, -8.4f), car, {0, 0.2f, 1.0f}, 50));
+    station.m_vCamList.emplace_back(
+        AddCamera(root, "Wheels", carAt + Vec3(3.4f, 1.5f, -6.5f), car, {0, 0.7f, 0.6f}, 50));
+    station.m_vCamList.emplace_back(AddCamera(root, "Above", carAt + Vec3(0.4f, 12.5f, -5.5f), car, {0, 0, 1.5f}, 45));
+    station.m_vCamList.emplace_back(
+        AddCamera(root, "Left", carAt + Vec3(-3.0f, 3.8f, -3.4f), car, {0.6f, 0.2f, 1.2f}, 55));
 }
 
 std::optional<MapIcon> LowriderIcon(const MapLine&)

@@ -76,6 +76,12 @@ AdPopup& AddAdPopup(Object& layer)
     popup.m_canvasGroup->m_alpha = 0;
     popup.m_descText = frame.title;
     popup.m_descRibbon = frame.title.GetTransform().Parent();
+    Label& goodNews = Ui::AddRibbon(frame.card, "", Ui::kGold, Ui::RibbonSpot());
+    goodNews.GetTransform().Parent()->SetName("GoodNewsRibbon");
+    popup.m_goodNewsText = goodNews;
+    popup.m_goodNewsRibbon = goodNews.GetTransform().Parent();
+    popup.m_card = frame.card.Get<RectTransform>();
+    popup.m_dimmer = frame.dimmer.GetObject();
     AddPicture(popup, frame.body);
     AddOutcome(popup, frame.body);
     AddButtons(popup, frame.body);

@@ -12,7 +12,7 @@ namespace {
 using Scene::MainScene::UI::MinigamePanel;
 
 constexpr Vec2 kBannerSize{760, 150};
-constexpr float kBannerTop = 520;  ///< Below the game's counters.
+constexpr float kBannerTop = 480;  ///< Below the game's counters and gauge; the offer's card comes below it.
 constexpr Vec2 kCounterSize{300, 150};
 
 Object& AddBanner(Object& parent, std::string name, std::string_view text, Color color)
@@ -20,7 +20,7 @@ Object& AddBanner(Object& parent, std::string name, std::string_view text, Color
     Object& banner = Ui::AddNode(parent, std::move(name), Ui::Pinned(Anchor::kTop, {0, -kBannerTop}, kBannerSize));
     Ui::MarkBoard(banner);
     Ui::AddRibbon(banner, text, color, Ui::Filling());
-    Ui::AddBounce(banner, 0.3f);
+    Ui::AddBounce(banner, 0.12f);
     banner.SetActive(false);
     return banner;
 }

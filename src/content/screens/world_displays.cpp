@@ -93,7 +93,8 @@ void BuildPriceTag(Object& root)
 {
     constexpr Vec2 kSize{300, 100};
     auto& tag = AddBubbleWidget<BuyAllDisplay>(root, kSize);
-    Object& pill = Ui::AddBox(root, "Pill", Palette::kInk.WithAlpha(0.8f), Ui::Inked(Ui::kRound, 4)).GetObject();
+    // Opaque: what stands behind it, a helicopter's blades, would show through and cross its price.
+    Object& pill = Ui::AddBox(root, "Pill", Palette::kInk, Ui::Inked(Ui::kRound, 4)).GetObject();
     Object& inside = Ui::AddNode(pill, "Price", Ui::Filling({12, 10, 24, 10}));
     auto& display = inside.Add<CurrencyDisplay>();
     display.m_useOutline = true;

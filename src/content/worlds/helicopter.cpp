@@ -80,11 +80,12 @@ Animator& AddHelicopterModel(Object& root)
     static const MeshRef tailRotor = TailRotorMesh();
     Object& model = root.AddChild("Helicopter", {0, 0, kModelShift});
     model.SetLocalScale(kModelScale);
-    model.Add<MeshRenderer>(body);
     model.Add<HelicopterAnim>();
-    Object& blades = model.AddChild("Rotor", {0, kRotorHeight, 0});
+    Object& airframe = model.AddChild("Airframe");
+    airframe.Add<MeshRenderer>(body);
+    Object& blades = airframe.AddChild("Rotor", {0, kRotorHeight, 0});
     blades.Add<MeshRenderer>(rotor).m_castsShadow = true;
-    model.AddChild("TailRotor", kTailRotor).Add<MeshRenderer>(tailRotor);
+    airframe.AddChild("TailRotor", kTailRotor).Add<MeshRenderer>(tailRotor);
 
     Object& hull = root.AddChild("Hull");
     hull.SetLayer(Layers::kObstacle);

@@ -21,7 +21,7 @@ bool Material::BatchesWith(const Material& other) const
 {
     return texture == other.texture && blend == other.blend && isTwoSided == other.isTwoSided &&
            isAlwaysOnTop == other.isAlwaysOnTop && order == other.order && greyness == other.greyness &&
-           flash == other.flash && shader == other.shader && values == other.values;
+           flash == other.flash && paint == other.paint && shader == other.shader && values == other.values;
 }
 
 }  // namespace Quillo

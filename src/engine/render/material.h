@@ -13,6 +13,9 @@ namespace Quillo {
 enum class Blend { Opaque, Alpha, Additive };
 
 /// How a surface is drawn. A value: each renderer has its own, and equal ones are batched.
+/// The vertex colour that marks what a material's paint recolours.
+inline constexpr Color kPaintKey = Color::Hex(0xFF00FF);
+
 struct Material {
     /// Names a program in assets/shaders/, whose README tells how to write one.
     std::string shader = "lit";
@@ -25,6 +28,9 @@ struct Material {
     int order = 0;
     float greyness = 0;  ///< 0..1: drains the vertex colours.
     float flash = 0;     ///< 0..1: whitens, whatever the light.
+    /// Replaces the vertex colours keyed in kPaintKey, shaded as they are, by as much as its alpha: one model worn in
+    /// several liveries.
+    Color paint{0, 0, 0, 0};
     /// Further uniforms of the shader, by name.
     Dictionary<std::string, Vec4> values;
 

@@ -1,4 +1,5 @@
 #include "content/characters/street_people.h"
+#include "content/people/cast.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "game/activities/fights/ai_tile_spawner.h"
 #include "game/activities/fights/boss/beat_boss_step.h"
@@ -13,6 +14,7 @@
 #include "game/characters/player/player_afk.h"
 #include "game/characters/player/player_character.h"
 #include "game/characters/props/ik_stare_at_player.h"
+#include "game/characters/skins/cloth_selector.h"
 #include "game/core/app/game_manager.h"
 #include "game/minigames/minigame_behaviour.h"
 #include "game/presentation/camera/camera_manager.h"
@@ -377,10 +379,20 @@ TEST_F(GangTiles, EachCityFieldsItsOwnGangTwoUnitsFromTheTilesCentre)
         UntilGroup(spawner);
         ASSERT_EQ(spawner.CurrentAIs().size(), 2u) << "city " << city;
         const Vec3 centre = TilemapUtilities::TilePosToWorldPos(spawner.GetObject().Get<Tile>().position);
+        // Whichever build he has, he wears his gang's colours in full, and never a cop's.
+        const Color colours = Content::Cast::Get().gangs.at(size_t(city)).fighter.top.color;
+        ASSERT_NE(colours, Content::Cast::Get().cop.top.color);
         for (const Handle<CharacterHealth>& fighter : spawner.CurrentAIs()) {
             EXPECT_EQ(fighter->healthType, health) << "city " << city;
             const Vec3 away = fighter->GetTransform().Position() - centre;
             EXPECT_NEAR(Length(Vec3(away.x, 0, away.z)), 2, 0.1) << "city " << city;
+            int keyed = 0;
+            for (const Handle<MeshRenderer>& renderer : fighter->GetObject().Get<ClothSelector>().m_renderers) {
+                EXPECT_EQ(renderer->m_material.paint, colours) << "city " << city;
+                for (const Vertex& vertex : renderer->m_mesh->Data().vertices)
+                    keyed += vertex.color.g == 0 && vertex.color.r > 0 && vertex.color.r == vertex.color.b;
+            }
+            EXPECT_GT(keyed, 0) << "city " << city;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "content/worlds/world_test.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
 #include "game/characters/player/player_afk.h"
@@ -8,6 +9,7 @@
 #include "game/minigames/basketball/basketball_character.h"
 #include "game/minigames/basketball/basketball_minigame_behaviour.h"
 #include "game/presentation/camera/camera_manager.h"
+#include "game/ui/main_scene/ad_popup.h"
 #include "game/ui/main_scene/minigame_panel.h"
 
 #include <limits>
@@ -143,6 +145,33 @@ TEST_F(BasketballTest, AStationWithoutCamerasKeepsTheOneThatShows)
     EXPECT_EQ(CameraManager::CurrentCamera(), CameraManager::CameraType::Game);
     EXPECT_FALSE(PlayerActive());
 }
+
+/// The verdict at the end of a game, on a tall phone and on a short one.
+class BasketballVerdict : public BasketballTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { StartIn("tile 1 0\n unlock free\n basketball at 0 0", GetParam()); }
+};
+
+TEST_P(BasketballVerdict, TheBannerStandsClearAboveTheOffersCardWhoseRibbonSaysTheResult)
+{
+    using Scene::MainScene::UI::AdPopup;
+    Play();
+    // The clock starts at his first touch, and runs out with no basket.
+    Do("touch down 1 540 800");
+    Do("touch up 1 540 850");
+    Do("until 40 screen /texts contains \"ROB HIM?\"");
+    const auto* panel = FindInScene<Scene::MainScene::UI::MinigamePanel>();
+    const AdPopup* popup = FindInScene<AdPopup>();
+    ASSERT_TRUE(panel && popup);
+    ASSERT_TRUE(panel->m_loseBanner->IsActive());
+    EXPECT_TRUE(popup->m_descRibbon->IsActive());
+    EXPECT_FALSE(popup->m_goodNewsRibbon->IsActive());
+    const float bannerBottom = panel->m_loseBanner->Get<RectTransform>().ScreenRect().min.y;
+    for (const Handle<Object>& part : {Handle<Object>(popup->m_card->GetObject()), popup->m_descRibbon})
+        EXPECT_LT(part->Get<RectTransform>().ScreenRect().max.y, bannerBottom) << part->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BasketballVerdict, testing::Values("--size 540x1170", "--size 540x960"));
 
 }  // namespace
 }  // namespace Quillo

@@ -1,7 +1,13 @@
 #include "engine/audio/audio_source.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "game/minigames/lowrider/lowrider_minigame_behaviour.h"
 #include "game/minigames/lowrider/lowrider_minigame_ui.h"
+#include "game/minigames/minigame_supporter.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "support/game_test.h"
 
 #include <algorithm>
@@ -168,6 +174,41 @@ INSTANTIATE_TEST_SUITE_P(Station, LowriderShortfall, testing::Values(Shortfall{1
                          [](const auto& info) {
                              return fmt::format("{}Cameras{}Wheels", info.param.cameras, info.param.wheels);
                          });
+
+/// The show on a tall phone and on a short one.
+class LowriderFraming : public LowriderSong, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        Start(fmt::format("{} {}", kOptions, GetParam()));
+        ToTheZone();
+    }
+};
+
+TEST_P(LowriderFraming, EveryCameraShowsTheCarAboveTheLaneAndTheCrowdWholeUnderTheGauge)
+{
+    constexpr float kLaneTop = 500;      // Canvas pixels from the bottom.
+    constexpr float kGaugeBottom = 420;  // From the top, its icons included.
+    constexpr float kHeadHeight = 1.7f;
+    const float height = Screen::Size().y;
+    LowriderMinigameBehaviour& station = Station();
+    const Vec3 car = station.m_carRigidbody->GetTransform().Position();
+    for (const Handle<VirtualCamera>& vcam : station.m_vCamList) {
+        CameraManager::ShowCamera(vcam.Get());
+        RunFor(1.5);
+        const Camera& camera = *Camera::Main();
+        const Vec3 onScreen = camera.WorldToScreen(car);
+        EXPECT_GT(onScreen.y, kLaneTop) << vcam->GetObject().Name();
+        EXPECT_LT(onScreen.y, height * 0.7f) << vcam->GetObject().Name();
+        for (const Handle<MinigameSupporter>& fan : station.m_minigameSupporters) {
+            const Vec3 head = camera.WorldToScreen(fan->GetTransform().Position() + kUp * kHeadHeight);
+            EXPECT_LT(head.y, height - kGaugeBottom) << vcam->GetObject().Name();
+            EXPECT_GT(head.y, onScreen.y) << vcam->GetObject().Name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LowriderFraming, testing::Values("--size 540x1170", "--size 540x960"));
 
 }  // namespace
 }  // namespace Quillo

@@ -1,5 +1,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/rect_transform.h"
 #include "game/activities/offers/ad_event.h"
 #include "game/core/helpers/math_helper.h"
 #include "game/ui/main_scene/ad_popup.h"
@@ -20,12 +21,14 @@ struct CountingOffer final : ARewardedAdEvent {
     std::string GetAdDescText() const override { return description; }
     Currency GetAdCurrencyValue() const override { return {Currency::Type::Soft, amount}; }
     bool HoldsThePlayer() const override { return holds; }
+    bool IsGoodNews() const override { return goodNews; }
     void RewardedBehaviour() override { ++claims; }
     void NoThanksBehaviour() override { ++declines; }
 
     std::string description = "Deal?";
     uint64_t amount = 0;
     bool holds = false;
+    bool goodNews = false;
     int claims = 0;
     int declines = 0;
 };
@@ -102,6 +105,39 @@ TEST_F(AdPopupTest, AnOfferWithoutADescriptionShowsNoEmptyRibbon)
     popup.Init(m_offer);
     EXPECT_TRUE(popup.m_descRibbon->IsActive());
     EXPECT_EQ(popup.m_descText->Text(), "Deal?");
+}
+
+TEST_F(AdPopupTest, GoodNewsWearsItsOwnRibbon)
+{
+    m_offer->goodNews = true;
+    AdPopup& popup = Open();
+    EXPECT_TRUE(popup.m_goodNewsRibbon->IsActive());
+    EXPECT_FALSE(popup.m_descRibbon->IsActive());
+    EXPECT_EQ(popup.m_goodNewsText->Text(), "Deal?");
+
+    m_offer->goodNews = false;
+    popup.Init(m_offer);
+    EXPECT_FALSE(popup.m_goodNewsRibbon->IsActive());
+    EXPECT_TRUE(popup.m_descRibbon->IsActive());
+}
+
+TEST_F(AdPopupTest, ABandKeptClearAboveMovesTheCardDownUntilTheClose)
+{
+    AdPopup& popup = Open();
+    RectTransform& card = *popup.m_card;
+    const Vec2 home = card.AnchoredPosition();
+    const float ribbonTop = popup.m_descRibbon->Get<RectTransform>().ScreenRect().max.y;
+    popup.KeepClearAbove(ribbonTop - 200);
+    EXPECT_FLOAT_EQ(popup.m_descRibbon->Get<RectTransform>().ScreenRect().max.y, ribbonTop - 200);
+    EXPECT_FALSE(popup.m_dimmer->IsActive());
+    // A band that is clear already moves nothing.
+    popup.KeepClearAbove(ribbonTop);
+    EXPECT_FLOAT_EQ(popup.m_descRibbon->Get<RectTransform>().ScreenRect().max.y, ribbonTop - 200);
+
+    Do("tap AdFreeBtn");
+    Do("wait 0.5");
+    EXPECT_EQ(card.AnchoredPosition(), home);
+    EXPECT_TRUE(popup.m_dimmer->IsActiveSelf());
 }
 
 TEST_F(AdPopupTest, TheBackKeyClosesAnOfferWithoutAnOutcomeUnlessItHoldsThePlayer)

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "game/activities/achievements/achievement_stats.h"
 #include "game/activities/interactions/collectible_interact_behavior.h"
 #include "game/activities/interactions/collection_interact_behaviour.h"
@@ -85,6 +86,20 @@ TEST_F(InteractionPoints, OnlyAFlightOnwardWaitsForTheLastObjectiveOfTheChain)
     helicopter.m_targetWorldIndex = 0;
     objectives.resize(3);
     EXPECT_FALSE(helicopter.IsRefused());
+}
+
+TEST_F(InteractionPoints, TheHelicopterLiftsOffWhileTheCoverStillLeavesItInSight)
+{
+    Start("--unlock 0 --set idleArcade.useObjectiveSystemAB=false");
+    auto& helicopter = Find<WorldInteractBehaviour>([](const auto&) { return true; });
+    const Object* airframe = helicopter.m_helicopterAnimator->GetObject().FindDescendant("Airframe");
+    ASSERT_NE(airframe, nullptr);
+    const float grounded = airframe->Position().y;
+    helicopter.SwapWorld();
+    // A fifth of a second: the cover, of half a second, has only begun to close on the middle of the screen.
+    Frames(12);
+    EXPECT_GT(airframe->Position().y, grounded + 1);
+    EXPECT_EQ(helicopter.m_helicopterAnimator->StateName(), "LiftOff");
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ void SurfacePass::UseLook(const DrawItem& item, bool hasShadows)
     program.Use(material.values);
     program.Set("u_greyness", material.greyness);
     program.Set("u_flash", material.flash);
+    program.Set("u_paint", Vec4(material.paint.r, material.paint.g, material.paint.b, material.paint.a));
     program.Set("u_rimLight", item.rimLight);
     m_device.Bind(kMaterialUnit, material.texture.get());
     Device::SetBlend(material.blend);

@@ -94,6 +94,9 @@ void WorldInteractBehaviour::OnWorldSwap(WorldInteractBehaviour& helicopter)
 
 void WorldInteractBehaviour::SwapWorld()
 {
+    // The flight is taken: its price would hide the lift-off, the little of it that shows before the cover.
+    if (m_priceDisplay)
+        m_priceDisplay->Hide(true);
     if (m_helicopterAnimator)
         m_helicopterAnimator->SetTrigger("Rotate");
     SoundManager::Instance()->PlaySound(SoundKeys::Sfx::Helicopter);

@@ -31,6 +31,8 @@ public:
     virtual bool UseFreeRVSystem() const = 0;
     /// Whether the player waits on its answer, caught or dead: then only a claim or a decline ends it.
     virtual bool HoldsThePlayer() const { return false; }
+    /// Whether it comes with good news, which its card tells by its colours.
+    virtual bool IsGoodNews() const { return false; }
 };
 
 /// What the offers of the game share: each is rewarded, free the first time, declined with "NO THANKS" and worth no

@@ -28,6 +28,7 @@ public:
     void RewardedBehaviour() override;
     void NoThanksBehaviour() override;
     bool UseFreeRVSystem() const override { return false; }
+    bool IsGoodNews() const override { return minigameWon; }
 
 private:
     uint64_t m_currencyAmount = 0;

@@ -250,8 +250,10 @@ Routine LowriderMinigameBehaviour::EndSongCR()
     co_await Seconds(kVerdictDelay);
     ShowVcam(0);
     // The gauge may have moved since its last check: the verdict reads it as it is shown now.
-    if (auto* screen = dynamic_cast<LowriderMinigameUI*>(MinigameUi()))
+    if (auto* screen = dynamic_cast<LowriderMinigameUI*>(MinigameUi())) {
         screen->CalculateCurrentRewardIndexAndSetGaugeMaxState();
+        screen->ClearJudgement();
+    }
     StartResult(currentRewardIndex >= 0);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "game/minigames/lowrider/lowrider_gauge_reward.h"
 #include "game/minigames/lowrider/lowrider_input_detector.h"
+#include "game/minigames/lowrider/lowrider_judgement_feedback.h"
 #include "game/minigames/lowrider/lowrider_minigame_behaviour.h"
 #include "game/minigames/lowrider/lowrider_note_ui.h"
 
@@ -100,6 +101,12 @@ void LowriderMinigameUI::OnDestroy()
 }
 
 void LowriderMinigameUI::HideUIAfterGame() { m_timelineCanvasGroup->m_alpha = 0; }
+
+void LowriderMinigameUI::ClearJudgement()
+{
+    if (m_judgementFeedback)
+        m_judgementFeedback->AnimateJudgement(TimingJudgement::NONE, 0);
+}
 
 void LowriderMinigameUI::ScrollTo(float x)
 {

@@ -18,6 +18,7 @@ namespace Quillo {
 class CanvasGroup;
 class Image;
 class LowriderGaugeReward;
+class LowriderJudgementFeedback;
 class LowriderMinigameBehaviour;
 class LowriderNoteUI;
 class RectTransform;
@@ -38,6 +39,7 @@ public:
     std::vector<Color> m_nonFillColorArray;                  ///< Before any step is reached, and after.
     std::vector<Handle<LowriderGaugeReward>> m_rewardArray;  ///< One for each step of the gauge.
     Handle<CanvasGroup> m_timelineCanvasGroup;
+    Handle<LowriderJudgementFeedback> m_judgementFeedback;
 
     static constexpr int kTapCandidates = 3;
     static constexpr float kRewardCheckInterval = 0.15f;  ///< Seconds.
@@ -56,6 +58,8 @@ public:
     static int RewardIndex(float fill, const std::vector<float>& steps);
 
     void HideUIAfterGame() override;
+    /// At the verdict: the last judgement's name leaves with the song.
+    void ClearJudgement();
 
     void OnStartSong(LowriderMinigameBehaviour& mgManager);
     void OnTap();

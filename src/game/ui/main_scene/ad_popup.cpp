@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_transform.h"
 #include "game/activities/offers/ad_event.h"
 #include "game/activities/offers/free_rewarded_use.h"
 #include "game/characters/input/input_manager.h"
@@ -41,6 +42,7 @@ void AdPopup::OnEnable()
 void AdPopup::OnDisable()
 {
     AFadingPopup::OnDisable();
+    ReleaseBand();
     UIManager().ShowGameUI();
     onAdPopupClosed.Raise();
 }
@@ -75,9 +77,7 @@ void AdPopup::SetAdEvent(std::shared_ptr<IAdEvent> adEvent)
     std::string description = m_adEvent->GetAdDescText();
     if (const std::string* headline = m_headlines.Find(placement); description.empty() && headline)
         description = *headline;
-    m_descText->SetText(description);
-    if (m_descRibbon)
-        m_descRibbon->SetActive(!description.empty());
+    ShowDescription(description);
     if (m_outcomeText) {
         const std::string outcome = m_adEvent->GetAdOutcomeText();
         m_outcomeText->SetText(outcome);
@@ -90,6 +90,18 @@ void AdPopup::SetAdEvent(std::shared_ptr<IAdEvent> adEvent)
     }
     SetIsRewardedVideoAdPopup(m_adEvent->IsRewardedAdEvent());
     SetCurrencyRewarded(m_adEvent->GetAdCurrencyValue());
+}
+
+void AdPopup::ShowDescription(const std::string& description)
+{
+    // Good news wears its own colours, where the card has them.
+    const bool goodNews = m_goodNewsRibbon && m_adEvent->IsGoodNews();
+    Label& text = goodNews ? *m_goodNewsText : *m_descText;
+    text.SetText(description);
+    if (m_descRibbon)
+        m_descRibbon->SetActive(!goodNews && !description.empty());
+    if (m_goodNewsRibbon)
+        m_goodNewsRibbon->SetActive(goodNews && !description.empty());
 }
 
 void AdPopup::SetIsRewardedVideoAdPopup(bool isRewarded)
@@ -131,6 +143,31 @@ void AdPopup::ForceRebuildLayouts()
         if (layout)
             layout->Arrange();
     }
+}
+
+void AdPopup::KeepClearAbove(float bottom)
+{
+    RectTransform& card = *m_card;
+    if (!m_cardHome)
+        m_cardHome = card.AnchoredPosition();
+    // The ribbon stands over the card's top edge.
+    float top = card.ScreenRect().max.y;
+    for (const Handle<Object>& ribbon : {m_descRibbon, m_goodNewsRibbon}) {
+        if (ribbon && ribbon->IsActiveSelf())
+            top = std::max(top, ribbon->Get<RectTransform>().ScreenRect().max.y);
+    }
+    if (top > bottom)
+        card.SetAnchoredPosition(card.AnchoredPosition() - Vec2(0, top - bottom));
+    if (m_dimmer)
+        m_dimmer->SetActive(false);
+}
+
+void AdPopup::ReleaseBand()
+{
+    if (m_cardHome)
+        m_card->SetAnchoredPosition(*std::exchange(m_cardHome, std::nullopt));
+    if (m_dimmer)
+        m_dimmer->SetActive(true);
 }
 
 bool AdPopup::IsClosable() const { return !m_adEvent || !m_adEvent->HoldsThePlayer(); }

@@ -7,12 +7,14 @@
 #include "game/world/currency/currency.h"
 
 #include <memory>
+#include <optional>
 
 namespace Quillo {
 class IAdEvent;
 class Image;
 class Label;
 class LayoutGroup;
+class RectTransform;
 }  // namespace Quillo
 
 namespace Quillo::UI {
@@ -27,8 +29,12 @@ namespace Quillo::Scene::MainScene::UI {
 class AdPopup final : public AFadingPopup {
 public:
     Handle<Label> m_descText;
-    Handle<Object> m_descRibbon;  ///< Holds the description, or the headline of an offer without one.
-    Handle<Label> m_outcomeText;  ///< What a claim does; hidden for an offer that does not say.
+    Handle<Object> m_descRibbon;      ///< Holds the description, or the headline of an offer without one.
+    Handle<Label> m_outcomeText;      ///< What a claim does; hidden for an offer that does not say.
+    Handle<Label> m_goodNewsText;     ///< Holds the description in place of the other, for an offer of good news.
+    Handle<Object> m_goodNewsRibbon;  ///< Optional.
+    Handle<RectTransform> m_card;     ///< What a band kept clear above it moves down.
+    Handle<Object> m_dimmer;
     Handle<Image> m_pictureImage;
     Handle<Quillo::UI::PushButton> m_rewardedBtn;
     Handle<Quillo::UI::PushButton> m_fakeRvBtn;
@@ -58,6 +64,9 @@ public:
 
     bool IsClosable() const override;
     void ForceRebuildLayouts();
+    /// Leaves the screen above `bottom` (canvas pixels from the bottom) to the opener, who shows something there over
+    /// a dimmer of its own: the card comes down as far as it must and the popup's dimmer stays off, until it closes.
+    void KeepClearAbove(float bottom);
 
 private:
     void OnCreate() override;
@@ -77,14 +86,17 @@ private:
     /// After an answer: the waiting offer, when it still holds the player, or else the close.
     void ShowWaitingOrClose();
     Quillo::UI::PushButton* ShownClaimButton() const;
+    void ShowDescription(const std::string& description);
+    void ReleaseBand();
 
     std::shared_ptr<IAdEvent> m_adEvent;  ///< Shared: a catch's offer has no other owner.
     Currency m_currencyRewarded;
     bool m_isFreeRVAdPopup = false;
     bool m_isRewardedVideoAdPopup = false;
     bool m_hasCurrencyReward = false;
-    bool m_awaitsAnswer = false;   ///< None of the offer's outcomes has run yet.
-    bool m_heldThePlayer = false;  ///< At the last frame.
+    bool m_awaitsAnswer = false;     ///< None of the offer's outcomes has run yet.
+    bool m_heldThePlayer = false;    ///< At the last frame.
+    std::optional<Vec2> m_cardHome;  ///< Where the card stood before a band above it moved it.
     /// Came while the shown offer held the player; it is shown once that one is answered.
     std::shared_ptr<IAdEvent> m_waitingAdEvent;
 };

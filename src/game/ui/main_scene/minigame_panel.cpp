@@ -104,6 +104,9 @@ void MinigamePanel::OpenMinigamePopup(bool won)
     AdPopup& popup = UIManager().OpenPopup<AdPopup>(0, false);
     popup.SetCanClick(true);
     popup.Init(offer);
+    // The verdict stays in full over the backdrop, above the card.
+    Object& banner = won ? *m_winBanner : *m_loseBanner;
+    popup.KeepClearAbove(banner.Get<RectTransform>().ScreenRect().min.y - m_offerGap);
     AdPopup::onAdPopupClosed.AddIfAbsent(this, &MinigamePanel::OnMinigamePopupClosed);
 }
 

@@ -27,6 +27,7 @@ public:
     Handle<RectTransform> m_containerRectTransform;  ///< Holds the minigame's screen.
     Handle<Object> m_winBanner;
     Handle<Object> m_loseBanner;
+    float m_offerGap = 40;  ///< Canvas pixels between the banner and the offer's card below it.
 
     /// Raised when the panel is enabled and disabled.
     static inline StaticEvent<> onMinigamePanelOpened;
