@@ -4,6 +4,7 @@
 #include "content/kit/ui.h"
 #include "content/screens/objective_cards.h"
 #include "content/screens/quest_card.h"
+#include "engine/canvas/board.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_assets.h"
 #include "game/ui/main_scene/buff_display.h"
@@ -59,6 +60,7 @@ void AddBuffSlots(GamePanel& panel, Object& container)
     LayoutGroup& column = Ui::AddColumn(container, "Buffs", spot.Pivoted(Anchor::kTop), 0);
     column.m_fitsHeight = true;
     Object& slots = column.GetObject();
+    slots.GetOrAdd<Board>().m_layer = Board::Layer::Screen;
     panel.m_speedBuffDisplay = AddBuffSlot(slots, BuffType::Speed, Ui::kBlue);
     panel.m_moneyBuffDisplay = AddBuffSlot(slots, BuffType::Money, Ui::kGreen);
     panel.m_taskBuffDisplay = AddBuffSlot(slots, BuffType::Task, Ui::kGold);
@@ -69,6 +71,7 @@ void AddButtons(GamePanel& panel, Object& container)
     const Ui::Spot row = Ui::Pinned(Anchor::kTopRight, {-Ui::kSafeSide, -Ui::kSafeTop},
                                     {3 * Ui::kSquareButtonSize.x + 2 * Ui::kTouchGap, Ui::kSquareButtonSize.y});
     Object& buttons = Ui::AddRow(container, "Buttons", row).GetObject();
+    buttons.GetOrAdd<Board>().m_layer = Board::Layer::Screen;
     const Ui::Spot square = Ui::Centered(Ui::kSquareButtonSize);
     panel.m_mapBtn = Ui::AddIconButton(buttons, "MapBtn", Ui::kGreen, "map", square);
     panel.m_achievementBtn = Ui::AddIconButton(buttons, "AchievementBtn", Ui::kGold, "trophy", square);
@@ -76,6 +79,7 @@ void AddButtons(GamePanel& panel, Object& container)
     panel.m_homeBtn = Ui::AddIconButton(
         container, "HomeBtn", Ui::kBlue, "home",
         Ui::Pinned(Anchor::kBottomLeft, {Ui::kSafeSide, Ui::kSafeBottom + 40}, Ui::kSquareButtonSize));
+    panel.m_homeBtn->GetObject().GetOrAdd<Board>().m_layer = Board::Layer::Screen;
 }
 
 /// The logo waits behind the band, and rises over its top edge.

@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Quillo {
 
@@ -22,6 +23,27 @@ public:
     Handle<Transform> m_follows;
     /// Of two world boards that meet, the one with the lower priority gives way.
     int m_priority = 0;
+
+    /// The enabled boards on active objects, oldest first.
+    static std::span<Board* const> AllLive();
+
+    /// Drawn at all: it has a size at its scale, and no group above it fades it out.
+    bool IsShown() const;
+    /// Its rectangle at full scale, in canvas pixels.
+    Rect FullRect() const;
+    /// How far the layout has moved it from where its owner put it, in canvas pixels. Whoever places a world board
+    /// adds it; the layout moves the board by the change of it.
+    Vec2 Shift() const { return m_shift; }
+
+private:
+    friend class BoardLayout;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 m_shift{0};
+    Vec2 m_goal{0};                ///< The shift that it eases towards.
+    bool m_hasBeenPlaced = false;  ///< Since it was last enabled: its first placement is instant.
 };
 
 }  // namespace Quillo

@@ -2,12 +2,25 @@
 
 #include "engine/base/class_wide.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
 namespace Quillo {
 namespace {
 
 ClassWide<std::vector<Camera*>> liveCameras;
+
+void GrowByMeshes(const Object& object, Bounds& bounds)
+{
+    object.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (renderer.IsLive() && renderer.m_mesh && !renderer.m_mesh->GetBounds().IsEmpty())
+            bounds.Grow(renderer.m_mesh->GetBounds().Transformed(renderer.GetTransform().LocalToWorld()));
+    });
+    for (const Object* child : object.Children()) {
+        if (child->IsActive())
+            GrowByMeshes(*child, bounds);
+    }
+}
 
 }  // namespace
 
@@ -53,6 +66,23 @@ Ray Camera::ScreenToRay(Vec2 point) const
 {
     const Rect area = ScreenArea();
     return GetView().RayThrough((point - area.Center()) / area.Size() * 2.0f);
+}
+
+std::optional<Rect> Camera::CoverOf(const Transform& figure) const
+{
+    Bounds bounds;
+    GrowByMeshes(figure.GetObject(), bounds);
+    if (bounds.IsEmpty())
+        return std::nullopt;
+    const View view = GetView();
+    for (int i = 0; i < 8; ++i) {
+        if (view.DepthOf(glm::mix(bounds.min, bounds.max, glm::bvec3(i & 1, i & 2, i & 4))) <= m_near)
+            return std::nullopt;
+    }
+    const Rect cover = view.Cover(bounds);
+    const Rect area = ScreenArea();
+    const auto toPixels = [&](Vec2 point) { return area.Center() + point * area.Size() * 0.5f; };
+    return Rect{toPixels(cover.min), toPixels(cover.max)};
 }
 
 bool Camera::Sees(const Bounds& bounds) const { return GetView().Sees(bounds); }

@@ -1,0 +1,173 @@
+#include "engine/canvas/board_layout.h"
+
+#include "engine/base/class_wide.h"
+#include "engine/canvas/board.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+namespace Quillo {
+namespace {
+
+constexpr int kRounds = 3;  ///< Of moving aside from what the last move ran into.
+/// What a pixel of moving costs each way: a board over a head would rather rise than drop or slide.
+constexpr float kRiseCost = 1;
+constexpr float kDropCost = 1.6f;
+constexpr float kSlideCost = 1.3f;
+/// What a square pixel of covering costs, against a pixel of moving.
+constexpr float kOverlapCost = 10;
+
+ClassWide<Handle<Transform>> sharedFigure;
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+float Overlap(const Rect& a, const Rect& b)
+{
+    const Vec2 size = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+    return size.x * size.y;
+}
+
+bool Meets(const Rect& a, const Rect& b) { return Overlap(a, b) > 0; }
+
+/// The least shift that brings the rectangle inside the screen; a rectangle larger than it keeps its bottom left in.
+Vec2 IntoScreen(const Rect& rect, const Rect& screen)
+{
+    Vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (rect.max[axis] > screen.max[axis])
+            shift[axis] = screen.max[axis] - rect.max[axis];
+        if (rect.min[axis] + shift[axis] < screen.min[axis])
+            shift[axis] = screen.min[axis] - rect.min[axis];
+    }
+    return shift;
+}
+
+float MoveCost(Vec2 shift)
+{
+    return std::abs(shift.x) * kSlideCost + (shift.y > 0 ? shift.y * kRiseCost : -shift.y * kDropCost);
+}
+
+/// A board may follow a point of a figure, such as its mouth, that draws nothing itself.
+std::optional<Rect> FigureCover(const Camera& camera, const Transform& owner)
+{
+    const std::optional<Rect> cover = camera.CoverOf(owner);
+    return cover || !owner.Parent() ? cover : camera.CoverOf(*owner.Parent());
+}
+
+}  // namespace
+
+void BoardLayout::SetSharedFigure(Transform* figure) { *sharedFigure = figure; }
+
+void BoardLayout::Arrange(std::span<Spot> spots, std::span<const Rect> keepOut, Rect screen)
+{
+    // Higher priorities first; of equals, the older. An insertion sort keeps equals in order and allocates nothing.
+    m_order.clear();
+    for (size_t i = 0; i < spots.size(); ++i) {
+        auto at = m_order.end();
+        while (at != m_order.begin() && spots[*(at - 1)].priority < spots[i].priority)
+            --at;
+        m_order.insert(at, i);
+    }
+    m_placed.clear();
+    for (const size_t i : m_order) {
+        Spot& spot = spots[i];
+        if (!Meets(spot.rect, screen)) {
+            spot.goal = Vec2(0);
+            continue;
+        }
+        Place(spot, keepOut, Grown(screen, -kEdge));
+        m_placed.push_back(Moved(spot.rect, spot.goal));
+    }
+}
+
+void BoardLayout::Place(Spot& spot, std::span<const Rect> keepOut, Rect screen)
+{
+    m_obstacles.assign(keepOut.begin(), keepOut.end());
+    if (spot.figure)
+        m_obstacles.push_back(*spot.figure);
+    m_obstacles.insert(m_obstacles.end(), m_placed.begin(), m_placed.end());
+
+    const auto covering = [&](Vec2 shift) {
+        const Rect rect = Grown(Moved(spot.rect, shift), kGap);
+        float covered = 0;
+        for (const Rect& obstacle : m_obstacles)
+            covered += Overlap(rect, obstacle);
+        return covered;
+    };
+    const auto cost = [&](Vec2 shift) { return covering(shift) * kOverlapCost + MoveCost(shift); };
+
+    Vec2 best = IntoScreen(spot.rect, screen);
+    float bestCost = cost(best);
+    const auto consider = [&](Vec2 shift, float bonus) {
+        shift += IntoScreen(Moved(spot.rect, shift), screen);
+        const float candidate = cost(shift) - bonus;
+        if (candidate < bestCost) {
+            best = shift;
+            bestCost = candidate;
+        }
+    };
+    consider(spot.lastGoal, kStickiness);
+    for (int round = 0; round < kRounds && covering(best) > 0; ++round) {
+        const Vec2 from = best;
+        const Rect rect = Grown(Moved(spot.rect, from), kGap);
+        for (size_t i = 0, count = m_obstacles.size(); i < count; ++i) {
+            const Rect obstacle = m_obstacles[i];
+            if (!Meets(rect, obstacle))
+                continue;
+            consider(from + Vec2(0, obstacle.max.y - rect.min.y), 0);
+            consider(from + Vec2(0, obstacle.min.y - rect.max.y), 0);
+            consider(from + Vec2(obstacle.max.x - rect.min.x, 0), 0);
+            consider(from + Vec2(obstacle.min.x - rect.max.x, 0), 0);
+        }
+    }
+    spot.goal = best;
+}
+
+void BoardLayout::Run(float seconds)
+{
+    const Camera* camera = Camera::Main();
+    GatherBoards();
+    if (!camera || m_boards.empty())
+        return;
+
+    m_keepOut.clear();
+    if (*sharedFigure) {
+        if (const std::optional<Rect> figure = camera->CoverOf(**sharedFigure))
+            m_keepOut.push_back(*figure);
+    }
+    for (const Board* board : Board::AllLive()) {
+        if (board->m_layer == Board::Layer::Screen && board->IsShown())
+            m_keepOut.push_back(board->GetRect().ScreenRect());
+    }
+
+    m_spots.clear();
+    for (const Board* board : m_boards) {
+        m_spots.push_back({.rect = Moved(board->FullRect(), -board->m_shift),
+                           .figure = board->m_follows ? FigureCover(*camera, *board->m_follows) : std::nullopt,
+                           .priority = board->m_priority,
+                           .lastGoal = board->m_goal});
+    }
+    Arrange(m_spots, m_keepOut, {Vec2(0), Screen::Size()});
+
+    const float ease = 1 - std::exp(-kEaseRate * seconds);
+    for (size_t i = 0; i < m_boards.size(); ++i) {
+        Board& board = *m_boards[i];
+        board.m_goal = m_spots[i].goal;
+        const Vec2 shift = board.m_hasBeenPlaced ? Lerp(board.m_shift, board.m_goal, ease) : board.m_goal;
+        board.GetTransform().SetPosition(board.GetTransform().Position() + Vec3(shift - board.m_shift, 0));
+        board.m_shift = shift;
+        board.m_hasBeenPlaced = true;
+    }
+}
+
+void BoardLayout::GatherBoards()
+{
+    m_boards.clear();
+    for (Board* board : Board::AllLive()) {
+        if (board->m_layer == Board::Layer::World && board->IsShown())
+            m_boards.push_back(board);
+    }
+}
+
+}  // namespace Quillo
