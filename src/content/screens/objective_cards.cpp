@@ -1,6 +1,7 @@
 #include "content/screens/objective_cards.h"
 
 #include "content/kit/ui.h"
+#include "engine/canvas/board.h"
 #include "game/ui/main_scene/objectives/objective_ui_container.h"
 
 namespace Quillo::Content {
@@ -24,6 +25,7 @@ void AddIconPair(Object& parent, Handle<Image>& icon, Handle<Image>& outline, co
 ObjectiveInfoUI& AddObjectiveCard(Object& parent, const Ui::Spot& spot)
 {
     Object& card = Ui::AddCard(parent, "ObjectiveCard", spot);
+    card.GetOrAdd<Board>().m_layer = Board::Layer::Screen;
     auto& ui = card.Add<ObjectiveInfoUI>();
     AddIconPair(card, ui.m_icon, ui.m_iconOutline, Ui::Astride(Anchor::kLeft, {20, 8}, Vec2(kIconSize + 20)));
 
@@ -43,6 +45,7 @@ ObjectiveInfoUI& AddObjectiveCard(Object& parent, const Ui::Spot& spot)
 ObjectiveRewardUI& AddRewardCard(Object& parent, const Ui::Spot& spot)
 {
     Object& card = Ui::AddCard(parent, "ObjectiveRewardCard", spot);
+    card.GetOrAdd<Board>().m_layer = Board::Layer::Screen;
     auto& ui = card.Add<ObjectiveRewardUI>();
     Ui::AddText(card, "DONE!", Ui::kCardHeading.Sized(50).Colored(Ui::kGreen),
                 Ui::Pinned(Anchor::kTopLeft, {28, -16}, {200, 64}));

@@ -2,6 +2,7 @@
 
 #include "content/effects/stock_effects.h"
 #include "content/kit/ui.h"
+#include "engine/canvas/board.h"
 #include "engine/canvas/image.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "game/ui/main_scene/quests/quest_container.h"
@@ -56,6 +57,7 @@ void AddQuestCard(Object& container)
     auto& quests = root.Add<QuestContainer>();
     MoveAndFadeRectTransform& slide = Ui::AddSliding(root, "QuestCard", spot, kSlide);
     auto& ui = slide.GetObject().Add<QuestUI>();
+    slide.GetObject().GetOrAdd<Board>().m_layer = Board::Layer::Screen;
     quests.m_questUI = ui;
     ui.m_moveAndFade = slide;
     ui.m_backColor = kBack;

@@ -11,6 +11,7 @@ namespace Quillo {
 namespace {
 
 ClassWide<std::vector<Board*>> liveBoards;
+ClassWide<std::vector<StandingBoard*>> liveStandingBoards;
 
 bool HasSize(const Object& object)
 {
@@ -54,5 +55,11 @@ Rect Board::FullRect() const
     const Vec2 at = GetTransform().Position();
     return {at + local.min, at + local.max};
 }
+
+std::span<StandingBoard* const> StandingBoard::AllLive() { return *liveStandingBoards; }
+
+void StandingBoard::OnEnable() { liveStandingBoards->push_back(this); }
+
+void StandingBoard::OnDisable() { std::erase(*liveStandingBoards, this); }
 
 }  // namespace Quillo

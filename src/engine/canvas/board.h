@@ -46,4 +46,16 @@ private:
     bool m_hasBeenPlaced = false;  ///< Since it was last enabled: its first placement is instant.
 };
 
+/// A board that the city itself draws, such as the price on a pad: the layout cannot move it, but the boards over the
+/// world keep clear of what the main camera shows of its meshes.
+class StandingBoard final : public Component {
+public:
+    /// The enabled ones on active objects, oldest first.
+    static std::span<StandingBoard* const> AllLive();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 }  // namespace Quillo

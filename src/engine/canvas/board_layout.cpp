@@ -6,10 +6,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Quillo {
 namespace {
 
-constexpr int kRounds = 3;  ///< Of moving aside from what the last move ran into.
+constexpr int kRounds = 3;       ///< Of moving aside from what the last move ran into.
+constexpr int kSearchWidth = 4;  ///< How many places each round moves aside from.
 /// What a pixel of moving costs each way: a board over a head would rather rise than drop or slide.
 constexpr float kRiseCost = 1;
 constexpr float kDropCost = 1.6f;
@@ -48,13 +52,6 @@ float MoveCost(Vec2 shift)
     return std::abs(shift.x) * kSlideCost + (shift.y > 0 ? shift.y * kRiseCost : -shift.y * kDropCost);
 }
 
-/// A board may follow a point of a figure, such as its mouth, that draws nothing itself.
-std::optional<Rect> FigureCover(const Camera& camera, const Transform& owner)
-{
-    const std::optional<Rect> cover = camera.CoverOf(owner);
-    return cover || !owner.Parent() ? cover : camera.CoverOf(*owner.Parent());
-}
-
 }  // namespace
 
 void BoardLayout::SetSharedFigure(Transform* figure) { *sharedFigure = figure; }
@@ -88,40 +85,55 @@ void BoardLayout::Place(Spot& spot, std::span<const Rect> keepOut, Rect screen)
         m_obstacles.push_back(*spot.figure);
     m_obstacles.insert(m_obstacles.end(), m_placed.begin(), m_placed.end());
 
-    const auto covering = [&](Vec2 shift) {
+    struct Trial {
+        Vec2 shift{0};
+        float covered = 0;
+        float cost = kInfinity;
+    };
+    const auto tryShift = [&](Vec2 shift, float bonus) {
+        shift += IntoScreen(Moved(spot.rect, shift), screen);
         const Rect rect = Grown(Moved(spot.rect, shift), kGap);
         float covered = 0;
         for (const Rect& obstacle : m_obstacles)
             covered += Overlap(rect, obstacle);
-        return covered;
+        return Trial{shift, covered, covered * kOverlapCost + MoveCost(shift) - bonus};
     };
-    const auto cost = [&](Vec2 shift) { return covering(shift) * kOverlapCost + MoveCost(shift); };
 
-    Vec2 best = IntoScreen(spot.rect, screen);
-    float bestCost = cost(best);
-    const auto consider = [&](Vec2 shift, float bonus) {
-        shift += IntoScreen(Moved(spot.rect, shift), screen);
-        const float candidate = cost(shift) - bonus;
-        if (candidate < bestCost) {
-            best = shift;
-            bestCost = candidate;
-        }
+    // The cheapest few places that still cover something are where the next round moves aside from.
+    std::array<Trial, kSearchWidth> open{};
+    std::array<Trial, kSearchWidth> next{};
+    Trial best = tryShift(Vec2(0), 0);
+    const auto keep = [&](const Trial& trial) {
+        if (trial.cost < best.cost)
+            best = trial;
+        if (trial.covered <= 0 || trial.cost >= next.back().cost)
+            return;
+        auto at = std::ranges::upper_bound(next, trial.cost, {}, &Trial::cost);
+        std::move_backward(at, next.end() - 1, next.end());
+        *at = trial;
     };
-    consider(spot.lastGoal, kStickiness);
-    for (int round = 0; round < kRounds && covering(best) > 0; ++round) {
-        const Vec2 from = best;
-        const Rect rect = Grown(Moved(spot.rect, from), kGap);
-        for (size_t i = 0, count = m_obstacles.size(); i < count; ++i) {
-            const Rect obstacle = m_obstacles[i];
-            if (!Meets(rect, obstacle))
-                continue;
-            consider(from + Vec2(0, obstacle.max.y - rect.min.y), 0);
-            consider(from + Vec2(0, obstacle.min.y - rect.max.y), 0);
-            consider(from + Vec2(obstacle.max.x - rect.min.x, 0), 0);
-            consider(from + Vec2(obstacle.min.x - rect.max.x, 0), 0);
+    next.fill({});
+    keep(best);
+    keep(tryShift(spot.lastGoal, kStickiness));
+    for (int round = 0; round < kRounds && best.covered > 0; ++round) {
+        open = next;
+        next.fill({});
+        for (const Trial& from : open) {
+            if (from.cost == kInfinity)
+                break;
+            const Rect rect = Grown(Moved(spot.rect, from.shift), kGap);
+            for (size_t i = 0, count = m_obstacles.size(); i < count; ++i) {
+                const Rect obstacle = m_obstacles[i];
+                if (!Meets(rect, obstacle))
+                    continue;
+                keep(tryShift(from.shift + Vec2(0, obstacle.max.y - rect.min.y), 0));
+                keep(tryShift(from.shift + Vec2(0, obstacle.min.y - rect.max.y), 0));
+                keep(tryShift(from.shift + Vec2(obstacle.max.x - rect.min.x, 0), 0));
+                keep(tryShift(from.shift + Vec2(obstacle.min.x - rect.max.x, 0), 0));
+            }
         }
     }
-    spot.goal = best;
+    spot.goal = best.shift;
 }
 
 void BoardLayout::Run(float seconds)
@@ -136,6 +148,10 @@ void BoardLayout::Run(float seconds)
         if (const std::optional<Rect> figure = camera->CoverOf(**sharedFigure))
             m_keepOut.push_back(*figure);
     }
+    for (const StandingBoard* sign : StandingBoard::AllLive()) {
+        if (const std::optional<Rect> cover = camera->CoverOf(sign->GetTransform()))
+            m_keepOut.push_back(*cover);
+    }
     for (const Board* board : Board::AllLive()) {
         if (board->m_layer == Board::Layer::Screen && board->IsShown())
             m_keepOut.push_back(board->GetRect().ScreenRect());
@@ -144,7 +160,7 @@ void BoardLayout::Run(float seconds)
     m_spots.clear();
     for (const Board* board : m_boards) {
         m_spots.push_back({.rect = Moved(board->FullRect(), -board->m_shift),
-                           .figure = board->m_follows ? FigureCover(*camera, *board->m_follows) : std::nullopt,
+                           .figure = board->m_follows ? camera->CoverOf(*board->m_follows) : std::nullopt,
                            .priority = board->m_priority,
                            .lastGoal = board->m_goal});
     }
