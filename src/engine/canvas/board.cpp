@@ -13,40 +13,45 @@ namespace {
 ClassWide<std::vector<Board*>> liveBoards;
 ClassWide<std::vector<StandingBoard*>> liveStandingBoards;
 
-bool HasSize(const Object& object)
-{
-    const RectTransform* rect = object.Find<RectTransform>();
-    const Vec2 size = rect ? rect->ScreenRect().Size() : Vec2(0);
-    return object.IsActive() && size.x > 0 && size.y > 0;
-}
+bool IsFlat(Vec3 scale) { return scale.x == 0 || scale.y == 0; }
 
 }  // namespace
 
 std::span<Board* const> Board::AllLive() { return *liveBoards; }
 
-void Board::OnEnable() { liveBoards->push_back(this); }
+void Board::OnEnable()
+{
+    liveBoards->push_back(this);
+    // The groups that may fade it, up to its canvas, as they stand when it is enabled.
+    m_groups = {};
+    size_t found = 0;
+    for (const Object* at = &GetTransform().GetObject(); at && found < m_groups.size(); at = at->Parent()) {
+        if (CanvasGroup* group = at->Find<CanvasGroup>())
+            m_groups[found++] = group;
+        if (at->Find<Canvas>())
+            break;
+    }
+}
 
 void Board::OnDisable()
 {
     std::erase(*liveBoards, this);
     m_hasBeenPlaced = false;
+    m_figure = {};
 }
 
 bool Board::IsShown() const
 {
-    const Object& object = GetTransform().GetObject();
-    if (!HasSize(object))
+    const Vec2 size = GetRect().LocalRect().Size();
+    if (size.x <= 0 || size.y <= 0 || IsFlat(GetTransform().WorldScale()))
         return false;
     // What shows may be a part that shrinks away inside a board that stays.
-    const std::vector<Object*>& parts = object.Children();
-    if (!parts.empty() && std::ranges::none_of(parts, [](const Object* part) { return HasSize(*part); }))
+    const std::vector<Object*>& parts = GetTransform().Children();
+    if (!parts.empty() &&
+        std::ranges::none_of(parts, [](const Object* part) { return part->IsActive() && !IsFlat(part->LocalScale()); }))
         return false;
-    for (const Object* at = &object; at; at = at->Parent()) {
-        const CanvasGroup* group = at->Find<CanvasGroup>();
-        if (group && group->IsLive() && group->m_alpha <= 0)
-            return false;
-    }
-    return true;
+    return std::ranges::none_of(
+        m_groups, [](const Handle<CanvasGroup>& group) { return group && group->IsLive() && group->m_alpha <= 0; });
 }
 
 Rect Board::FullRect() const

@@ -2,10 +2,13 @@
 
 #include "engine/canvas/rect_transform.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 namespace Quillo {
+
+class CanvasGroup;
 
 /// A piece of the interface that the player must be able to read whole: a widget over the city, a counter, a card,
 /// a popup. Its rectangle is its object's. The board layout keeps the world's boards clear of the figure that they
@@ -41,6 +44,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    std::array<Handle<CanvasGroup>, 3> m_groups;
+    Bounds m_figure;  ///< Around what it belongs to, in its space, as last found.
     Vec2 m_shift{0};
     Vec2 m_goal{0};                ///< The shift that it eases towards.
     bool m_hasBeenPlaced = false;  ///< Since it was last enabled: its first placement is instant.
@@ -54,8 +59,12 @@ public:
     static std::span<StandingBoard* const> AllLive();
 
 private:
+    friend class BoardLayout;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    Bounds m_bounds;  ///< Of its meshes in its own space, as last found.
 };
 
 }  // namespace Quillo

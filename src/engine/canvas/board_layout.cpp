@@ -4,7 +4,9 @@
 #include "engine/canvas/board.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int kRounds = 3;       ///< Of moving aside from what the last move ran into.
 constexpr int kSearchWidth = 4;  ///< How many places each round moves aside from.
+/// Every how many frames a board looks again for the meshes of what it belongs to. They move little in between, and
+/// the boards take turns.
+constexpr uint64_t kFigureFrames = 4;
 /// What a pixel of moving costs each way: a board over a head would rather rise than drop or slide.
 constexpr float kRiseCost = 1;
 constexpr float kDropCost = 1.6f;
@@ -33,6 +38,15 @@ float Overlap(const Rect& a, const Rect& b)
 }
 
 bool Meets(const Rect& a, const Rect& b) { return Overlap(a, b) > 0; }
+
+/// What the camera shows of a figure. Its box in its own space, `known`, is looked for again on the figure's turn: the
+/// `index`-th of a list takes its turn every few frames.
+std::optional<Rect> CoverOf(const Camera& camera, const Transform& figure, Bounds& known, size_t index)
+{
+    if ((Time::Frame() + index) % kFigureFrames == 0 || known.IsEmpty())
+        known = ModelledBounds(figure);
+    return camera.CoverOf(known.Transformed(figure.LocalToWorld()));
+}
 
 /// The least shift that brings the rectangle inside the screen; a rectangle larger than it keeps its bottom left in.
 Vec2 IntoScreen(const Rect& rect, const Rect& screen)
@@ -145,11 +159,13 @@ void BoardLayout::Run(float seconds)
 
     m_keepOut.clear();
     if (*sharedFigure) {
-        if (const std::optional<Rect> figure = camera->CoverOf(**sharedFigure))
+        if (const std::optional<Rect> figure = CoverOf(*camera, **sharedFigure, m_sharedFigure, 0))
             m_keepOut.push_back(*figure);
     }
-    for (const StandingBoard* sign : StandingBoard::AllLive()) {
-        if (const std::optional<Rect> cover = camera->CoverOf(sign->GetTransform()))
+    const std::span<StandingBoard* const> signs = StandingBoard::AllLive();
+    for (size_t i = 0; i < signs.size(); ++i) {
+        StandingBoard& sign = *signs[i];
+        if (const std::optional<Rect> cover = CoverOf(*camera, sign.GetTransform(), sign.m_bounds, i))
             m_keepOut.push_back(*cover);
     }
     for (const Board* board : Board::AllLive()) {
@@ -157,14 +173,18 @@ void BoardLayout::Run(float seconds)
             m_keepOut.push_back(board->GetRect().ScreenRect());
     }
 
+    const Rect screen{Vec2(0), Screen::Size()};
     m_spots.clear();
-    for (const Board* board : m_boards) {
-        m_spots.push_back({.rect = Moved(board->FullRect(), -board->m_shift),
-                           .figure = board->m_follows ? camera->CoverOf(*board->m_follows) : std::nullopt,
-                           .priority = board->m_priority,
-                           .lastGoal = board->m_goal});
+    for (size_t i = 0; i < m_boards.size(); ++i) {
+        Board& board = *m_boards[i];
+        Spot& spot = m_spots.emplace_back(Spot{
+            .rect = Moved(board.FullRect(), -board.m_shift), .priority = board.m_priority, .lastGoal = board.m_goal});
+        // A board off the screen stays there, and its figure is not worth finding.
+        if (!board.m_follows || !Meets(spot.rect, screen))
+            continue;
+        spot.figure = CoverOf(*camera, *board.m_follows, board.m_figure, i);
     }
-    Arrange(m_spots, m_keepOut, {Vec2(0), Screen::Size()});
+    Arrange(m_spots, m_keepOut, screen);
 
     const float ease = 1 - std::exp(-kEaseRate * seconds);
     for (size_t i = 0; i < m_boards.size(); ++i) {

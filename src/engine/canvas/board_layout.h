@@ -45,6 +45,7 @@ private:
     void Place(Spot& spot, std::span<const Rect> keepOut, Rect screen);
     void GatherBoards();
 
+    Bounds m_sharedFigure;  ///< In its own space, as last found.
     std::vector<Board*> m_boards;
     std::vector<Spot> m_spots;
     std::vector<Rect> m_keepOut;

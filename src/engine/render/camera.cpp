@@ -10,18 +10,6 @@ namespace {
 
 ClassWide<std::vector<Camera*>> liveCameras;
 
-void GrowByMeshes(const Object& object, Bounds& bounds)
-{
-    object.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-        if (renderer.IsLive() && renderer.m_mesh && !renderer.m_mesh->GetBounds().IsEmpty())
-            bounds.Grow(renderer.m_mesh->GetBounds().Transformed(renderer.GetTransform().LocalToWorld()));
-    });
-    for (const Object* child : object.Children()) {
-        if (child->IsActive())
-            GrowByMeshes(*child, bounds);
-    }
-}
-
 }  // namespace
 
 Camera* Camera::Main() { return liveCameras->empty() ? nullptr : liveCameras->back(); }
@@ -70,8 +58,11 @@ Ray Camera::ScreenToRay(Vec2 point) const
 
 std::optional<Rect> Camera::CoverOf(const Transform& figure) const
 {
-    Bounds bounds;
-    GrowByMeshes(figure.GetObject(), bounds);
+    return CoverOf(ModelledBounds(figure).Transformed(figure.LocalToWorld()));
+}
+
+std::optional<Rect> Camera::CoverOf(const Bounds& bounds) const
+{
     if (bounds.IsEmpty())
         return std::nullopt;
     const View view = GetView();

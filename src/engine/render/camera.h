@@ -32,8 +32,10 @@ public:
     /// Canvas pixels, with the distance ahead of the camera as z. At z <= 0 the pixels mean nothing, but are finite.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
-    /// The canvas pixels over which the live meshes of a figure and of its children are drawn, as modelled and
-    /// before a pose bends them. None when it has no mesh, or when a part of it lies behind the lens.
+    /// The canvas pixels over which a box of the world is drawn. None for an empty box, or when a part of it lies
+    /// behind the lens.
+    std::optional<Rect> CoverOf(const Bounds& bounds) const;
+    /// Of the live meshes of a figure and of its children, as modelled and before a pose bends them.
     std::optional<Rect> CoverOf(const Transform& figure) const;
     bool Sees(const Bounds& bounds) const;
 
