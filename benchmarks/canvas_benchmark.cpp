@@ -22,6 +22,16 @@ class Drifter : public Component {
     void OnLateUpdate() override { GetTransform().SetPosition({Repeat(float(Time::Now()) * 50, 1000), 900, 0}); }
 };
 
+/// Times the frames of a scene that `add` makes.
+void Simulating(benchmark::State& state, void (*add)(Runtime&))
+{
+    Runtime runtime;
+    add(runtime);
+    const AllocationCounter allocations(state);
+    for (auto _ : state)
+        runtime.Step(kFrameTime);
+}
+
 /// Price tags that each hold a row of an icon and a text: 300 that move, and 300 that are hidden.
 void AddTags(Runtime& runtime)
 {
@@ -41,14 +51,7 @@ void AddTags(Runtime& runtime)
     runtime.Step(kFrameTime);
 }
 
-void SimulatingThreeHundredTags(benchmark::State& state)
-{
-    Runtime runtime;
-    AddTags(runtime);
-    const AllocationCounter allocations(state);
-    for (auto _ : state)
-        runtime.Step(kFrameTime);
-}
+void SimulatingThreeHundredTags(benchmark::State& state) { Simulating(state, AddTags); }
 
 void PaintingThreeHundredTags(benchmark::State& state)
 {
@@ -92,14 +95,7 @@ void AddCrowdedBoards(Runtime& runtime)
     runtime.Step(kFrameTime);
 }
 
-void LayingOutFortyCrowdedBoards(benchmark::State& state)
-{
-    Runtime runtime;
-    AddCrowdedBoards(runtime);
-    const AllocationCounter allocations(state);
-    for (auto _ : state)
-        runtime.Step(kFrameTime);
-}
+void LayingOutFortyCrowdedBoards(benchmark::State& state) { Simulating(state, AddCrowdedBoards); }
 
 BENCHMARK(SimulatingThreeHundredTags)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintingThreeHundredTags)->Unit(benchmark::kMillisecond);
