@@ -66,7 +66,7 @@ void CelebrateArrival(Tile& tile)
         .Instantiate(&tile.GetTransform())
         .GetTransform()
         .SetLocalScale(1.4f);
-    HapticPlayer::PlayGlobalHaptic(HapticType::MediumImpact, true);
+    HapticPlayer::PlayGlobalHaptic(HapticType::MediumImpact);
 }
 
 }  // namespace Quillo::Content

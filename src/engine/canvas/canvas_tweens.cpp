@@ -59,7 +59,9 @@ Tween Resize(RectTransform* target, Vec2 to, float duration)
 
 Tween TypeText(Label* target, std::string text, float duration)
 {
-    return TypeText(target, std::move(text), duration, [target](std::string_view typed) { target->SetText(typed); });
+    return TypeText(
+        target, std::move(text), duration, [target] { return target->Text(); },
+        [target](std::string_view typed) { target->SetText(typed); });
 }
 
 }  // namespace Quillo::Tweens

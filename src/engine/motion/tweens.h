@@ -39,8 +39,11 @@ Tween Property(Target* target, Getter get, Setter set, T to, float duration)
 /// A plain number, handed to `set` at every step.
 Tween Value(const Tracked* target, float from, float to, float duration, std::function<void(float)> set);
 
-/// Types `text` code point by code point, keeping tags whole. Linear unless set; its speed is in code points.
-Tween TypeText(const Tracked* target, std::string text, float duration, std::function<void(std::string_view)> set);
+/// Types `text` code point by code point, keeping tags whole, over what `get` reads when it starts: each typed code
+/// point overwrites one of that text from the left, and the rest of it shows until `text` is whole. Linear unless set;
+/// its speed is in code points.
+Tween TypeText(const Tracked* target, std::string text, float duration, std::function<std::string()> get,
+               std::function<void(std::string_view)> set);
 
 /// Calls back after a delay.
 Tween After(float seconds, Callback<> callback);

@@ -10,10 +10,12 @@ void FrameClock::BeginFrame(double realSeconds)
 {
     ++frame;
     real += realSeconds;
-    unscaledDelta = std::clamp(float(realSeconds), 0.0f, Time::kMaxFrameTime);
-    delta = unscaledDelta * scale;
-    now += delta;
-    unsimulated += delta;
+    const double frameTime = std::clamp(realSeconds, 0.0, double(Time::kMaxFrameTime));
+    unscaledDelta = float(frameTime);
+    delta = float(frameTime * scale);
+    // Summed unrounded: single-precision frame times would put 60 frames at 60 a second past one second.
+    now += frameTime * scale;
+    unsimulated += frameTime * scale;
 }
 
 bool FrameClock::TakePhysicsStep()
@@ -32,6 +34,15 @@ float Time::Delta()
 
 float Time::UnscaledDelta() { return GetSystem<FrameClock>().unscaledDelta; }
 double Time::Now() { return GetSystem<FrameClock>().now; }
+
+double Time::Since(double then)
+{
+    // Whole steps of the tolerance: divided by an exact number, a whole span comes out exact.
+    constexpr double kStepsPerSecond = 1e5;
+    static_assert(kStepsPerSecond * Time::kTolerance == 1);
+    return std::round((Now() - then) * kStepsPerSecond) / kStepsPerSecond;
+}
+
 double Time::Real() { return GetSystem<FrameClock>().real; }
 uint64_t Time::Frame() { return GetSystem<FrameClock>().frame; }
 float Time::Scale() { return GetSystem<FrameClock>().scale; }

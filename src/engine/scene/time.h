@@ -18,6 +18,9 @@ float UnscaledDelta();
 
 /// Game time since the launch.
 double Now();
+/// Game time since `then`, a reading of Now(), to the nearest tolerance: 900 frames at 60 a second read 15 s
+/// exactly, so that a wait compared with it ends on its own frame, neither one early nor one late.
+double Since(double then);
 /// Real time since the launch. It counts on while the game is in the background.
 double Real();
 uint64_t Frame();

@@ -7,7 +7,7 @@
 namespace Quillo {
 namespace {
 
-float SecondsSince(double time) { return float(Time::Now() - time); }
+float SecondsSince(double time) { return float(Time::Since(time)); }
 
 }  // namespace
 

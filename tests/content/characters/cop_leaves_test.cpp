@@ -56,5 +56,20 @@ TEST_F(CopLeaves, ACopWaitsAMomentBeforeHeGivesChase)
     EXPECT_EQ(m_waiting->Evaluate(), SUCCESS);
 }
 
+TEST_F(CopLeaves, TheWaitAndTheGiveUpFallOnTheirOwnFrames)
+{
+    Spot(0);
+    Frames(60);
+    EXPECT_EQ(m_waiting->Evaluate(), FAILURE);
+    Frames(1);
+    EXPECT_EQ(m_waiting->Evaluate(), SUCCESS);
+
+    Spot(0);
+    Frames(int(std::lround(Config().idleArcade.copGiveupTime * 60)));
+    EXPECT_EQ(m_chasing->Evaluate(), SUCCESS);
+    Frames(1);
+    EXPECT_EQ(m_chasing->Evaluate(), FAILURE);
+}
+
 }  // namespace
 }  // namespace Quillo::BehaviorTree

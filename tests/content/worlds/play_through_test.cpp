@@ -24,6 +24,7 @@
 #include "game/world/tasks/task_behaviour.h"
 #include "game/world/tiles/tilemap_utilities.h"
 #include "game/world/trade/trade_behaviour.h"
+#include "game/world/upgrades/tool_upgrade_behaviour.h"
 #include "game/world/warehouse/warehouse_behaviour.h"
 #include "support/game_test.h"
 
@@ -56,15 +57,18 @@ std::string TileName(const WorldMap& map, const MapTile& tile)
 /// One player's progress through both worlds.
 class Playthrough {
 public:
-    Playthrough(Guide guide, const GameAssets& assets)
+    /// `workReach`: how far a warehouse's workers go from its tile.
+    Playthrough(Guide guide, const GameAssets& assets, Int2 workReach)
         : m_guide(guide),
           m_maps(WorldMaps()),
           m_objectives(assets.objectiveScriptable.objectiveList),
           m_chapters(assets.tutorialChapterList),
-          m_open(m_maps.size())
+          m_open(m_maps.size()),
+          m_workReach(workReach)
     {
         m_reached.insert(0);
         Open(0, *m_maps[0].Find(m_maps[0].spawn));
+        m_ledTo.insert({0, m_maps[0].spawn.x, m_maps[0].spawn.y});
     }
 
     /// Until nothing more opens.
@@ -82,6 +86,7 @@ public:
             }
             moved = Fly() || moved;
             while (m_objective < m_objectives.size() && IsMet(m_objectives[m_objective])) {
+                Follow(m_objectives[m_objective]);
                 ++m_objective;
                 moved = true;
             }
@@ -94,6 +99,9 @@ public:
 
     bool IsOpen(int world, Int2 tile) const { return m_open[size_t(world)].contains({tile.x, tile.y}); }
     size_t ObjectivesMet() const { return m_objective; }
+    /// The objectives that have a worker hired or collected from while no station of his stands on a tile that the
+    /// chain has led to: he would stand idle.
+    const std::vector<std::string>& IdleWorkers() const { return m_idleWorkers; }
     size_t ChaptersMet() const { return m_chapter; }
 
     /// What keeps a tile shut, for a failure.
@@ -137,6 +145,32 @@ private:
                     m_tools.insert(line.arguments[0]);
             }
         }
+    }
+
+    /// What the player has done once the objective is met: he has opened the tile it names, or met the worker it
+    /// names, who must find work on a tile that the chain has opened by then.
+    void Follow(const ObjectiveInfo& objective)
+    {
+        const int world = objective.worldIndex;
+        const Int2 tile = objective.tilePosition;
+        if (objective.objectiveType == Objective::UnlockTile)
+            m_ledTo.insert({world, tile.x, tile.y});
+        const bool hires = objective.objectiveType == Objective::UpgradeWarehouse;
+        if (!hires && objective.objectiveType != Objective::CollectWarehouse)
+            return;
+        const Currency::Type loot =
+            hires ? objective.warehouseCurrencyTypeToUpgrade : objective.warehouseCurrencyTypeToCollect;
+        const auto hasWork = [&](const MapTile& around) {
+            const Int2 offset = around.position - tile;
+            return std::abs(offset.x) <= m_workReach.x && std::abs(offset.y) <= m_workReach.y &&
+                   m_ledTo.contains({world, around.position.x, around.position.y}) &&
+                   std::ranges::any_of(around.features, [&](const MapLine& line) {
+                       return line.name == "station" && line.arguments.size() > 1 && line.Text(1) == NameOf(loot);
+                   });
+        };
+        if (std::ranges::none_of(m_maps[size_t(world)].tiles, hasWork))
+            m_idleWorkers.push_back(fmt::format("objective {} ({} of {} at tile {} {})", m_objective,
+                                                NameOf(objective.objectiveType), NameOf(loot), tile.x, tile.y));
     }
 
     bool IsLoaded(int world, Int2 position) const
@@ -252,6 +286,10 @@ private:
     std::set<std::string> m_tools;
     size_t m_objective = 0;
     size_t m_chapter = 0;
+    Int2 m_workReach;
+    /// The tiles that the chain has had opened, by world.
+    std::set<std::tuple<int, int, int>> m_ledTo;
+    std::vector<std::string> m_idleWorkers;
 };
 
 }  // namespace
@@ -272,7 +310,9 @@ TEST_P(PlayThrough, EveryTileButTheComingSoonOnesOpensInTheOrderOfPlayAndTheGuid
 {
     Start();
     const GameAssets& assets = ApplicationManager::Assets();
-    Content::Playthrough play(GetParam(), assets);
+    const WarehouseBehaviour* warehouse = FindInScene<WarehouseBehaviour>(Search::IncludeInactive);
+    ASSERT_NE(warehouse, nullptr);
+    Content::Playthrough play(GetParam(), assets, warehouse->WorkReach());
     play.PlayToTheEnd();
     for (size_t world = 0; world < WorldMaps().size(); ++world) {
         const WorldMap& map = WorldMaps()[world];
@@ -289,6 +329,8 @@ TEST_P(PlayThrough, EveryTileButTheComingSoonOnesOpensInTheOrderOfPlayAndTheGuid
         EXPECT_EQ(play.ObjectivesMet(), chain.size())
             << "the chain stops at objective " << play.ObjectivesMet() << ", "
             << (play.ObjectivesMet() < chain.size() ? NameOf(chain[play.ObjectivesMet()].objectiveType) : "");
+        for (const std::string& idle : play.IdleWorkers())
+            ADD_FAILURE() << idle << " leaves the worker with no station on a tile that the chain has opened";
     } else {
         const std::vector<TutorialChapter>& chapters = assets.tutorialChapterList;
         ASSERT_FALSE(chapters.empty());
@@ -384,6 +426,20 @@ TEST_P(OpenWorld, EveryStationTraderPostAndInteractionCanBeWalkedToFromTheSpawn)
         walk("interaction", *point, zone.Position());
     }
     EXPECT_GE(checked, 20);
+}
+
+TEST_P(OpenWorld, EveryToolThatItsStationsUseIsUpgradedAtABenchOfTheWorld)
+{
+    std::set<ToolType> used;
+    for (const TaskBehaviour* station : FindAllInScene<TaskBehaviour>())
+        used.insert(station->toolType());
+    std::set<ToolType> upgraded;
+    for (const ToolUpgradeBehaviour* bench : FindAllInScene<ToolUpgradeBehaviour>())
+        upgraded.insert(bench->m_toolList.begin(), bench->m_toolList.end());
+    EXPECT_GE(used.size(), 3u);
+    for (const ToolType tool : used)
+        EXPECT_TRUE(upgraded.contains(tool))
+            << NameOf(tool) << " works stations of world " << GetParam() << ", but no bench of that world upgrades it";
 }
 
 /// A launch, the home button and a declined bribe put the player down on a tile by the same rule; a station or a

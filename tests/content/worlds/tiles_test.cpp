@@ -1,8 +1,10 @@
 #include "content/city/tile_look.h"
+#include "content/worlds/tile_arrival.h"
 #include "content/worlds/world_test.h"
 #include "engine/canvas/world_text.h"
 #include "engine/navigation/nav_mesh.h"
 #include "game/characters/player/player_character.h"
+#include "game/presentation/haptic_player.h"
 #include "game/world/level.h"
 #include "game/world/tiles/pad/unlock_condition_display.h"
 #include "game/world/tiles/tile_callbacks_methods.h"
@@ -247,6 +249,23 @@ TEST_F(Tiles, PadsOnShowLeaveTheListOfPricesWithTheirWorld)
     GameManager::Instance()->GetLevel()->GetObject().Destroy();
     Frames(1);
     EXPECT_EQ(Tilemap::priceConditionsAvailable->size(), 0u);
+}
+
+TEST_F(Tiles, AnArrivalKeepsToTheHapticGateAndLeavesItAsItWas)
+{
+    StartIn("tile 1 0 \n unlock price 25");
+    const auto felt = [&] { return Do("events")["haptics"].get<std::vector<std::string>>(); };
+    felt();
+    HapticPlayer::PlayGlobalHaptic(HapticType::LightImpact);
+    RunFor(0.1);
+    Content::CelebrateArrival(TileAt(1, 0));
+    // A quarter of a second after the first: the gate of 0.2 s has opened again, unless the arrival restarted it.
+    RunFor(0.15);
+    HapticPlayer::PlayGlobalHaptic(HapticType::LightImpact);
+    EXPECT_EQ(felt(), (std::vector<std::string>{"LightImpact", "LightImpact"}));
+    RunFor(0.25);
+    Content::CelebrateArrival(TileAt(1, 0));
+    EXPECT_EQ(felt(), (std::vector<std::string>{"MediumImpact"}));
 }
 
 TEST_F(Tiles, APickupVanishesOnceUnderThePlayerAndCountsItsKind)

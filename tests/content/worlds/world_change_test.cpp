@@ -1,4 +1,6 @@
+#include "engine/scene/time.h"
 #include "game/core/app/game_manager.h"
+#include "game/core/save/game_datas.h"
 #include "game/ui/fades/fade_manager.h"
 #include "game/world/tiles/tilemap.h"
 #include "game/world/world_offline_earning_manager.h"
@@ -76,6 +78,49 @@ TEST_F(WorldChange, AWorldLeftIsAwaySinceItWasLeftAndNeverLessThanNothing)
     // A clock put back an hour finds no time away at all, rather than a lifetime.
     clock.SetUtc(clock.UtcSeconds() - 3600);
     EXPECT_EQ(GetOfflineLearningForWorld(0), 0s);
+}
+
+TEST_F(WorldChange, EachSavedCountdownCountsTheTimeAwayOnceWhateverTheWorldLoads)
+{
+    // The wheel's wait and a giver's cooldown, saved 300 s before this launch.
+    constexpr int kLaunch = 1767000000;
+    Start(fmt::format(R"(--unlock 0 --utc {} --save {{"lastApplicationQuitTime":{},"canRoll":false,)"
+                      R"("currentRollTimer":4000.5,"currentQuestGiverCooldowns":[3000,10,10,10]}})",
+                      kLaunch, kLaunch - 300));
+    struct Reading {
+        double wheel, giver, now;
+    };
+    const auto read = [] {
+        return Reading{Datas().currentRollTimer(), Datas().currentQuestGiverCooldowns[0], Time::Now()};
+    };
+    // Each countdown has run down by `away` and at most by the seconds played since `before`.
+    const auto expectRunDown = [&](const Reading& before, double away, std::string_view after) {
+        const Reading now = read();
+        const double played = now.now - before.now + 0.05;
+        for (const auto& [name, was, is] :
+             {std::tuple{"wheel", before.wheel, now.wheel}, std::tuple{"giver", before.giver, now.giver}}) {
+            EXPECT_GE(was - is, away - 0.01) << name << " after " << after;
+            EXPECT_LE(was - is, away + played) << name << " after " << after;
+        }
+        return now;
+    };
+    const auto reload = [&](int world) {
+        Manager().GoToWorld(world, false);
+        RunFor(4);
+        ASSERT_EQ(Manager().CurrentLevelIndex(), world);
+    };
+
+    Reading last = expectRunDown({4000.5, 3000, 0}, 300, "the launch");
+    reload(0);
+    last = expectRunDown(last, 0, "a reload");
+    Do("away 60");
+    reload(0);
+    last = expectRunDown(last, 60, "a resume");
+    reload(0);
+    last = expectRunDown(last, 0, "a reload after the resume");
+    reload(1);
+    reload(0);
+    expectRunDown(last, 0, "a flight there and back");
 }
 
 TEST_F(WorldChange, AWorldLeftDuringTheChangeOfCityGetsNoThemeOfItsOwnAfterwards)

@@ -187,13 +187,32 @@ TEST_F(TweenTest, AJumpArcsAndLandsAPauseHoldsItAndACurvePassesThroughItsKeys)
     EXPECT_NEAR(X(), 10, 0.01f);
 }
 
-TEST_F(TweenTest, TypingKeepsCodePointsAndTagsWhole)
+TEST_F(TweenTest, TypingOverwritesWhatIsShownFromTheLeftKeepingCodePointsAndTagsWhole)
 {
-    std::vector<std::string> shown;
-    Tweens::TypeText(this, "é<size=9>b", 0.5f, [&](std::string_view text) { shown.emplace_back(text); });
-    RunFor(1);
-    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"", "é<size=9>", "é<size=9>b"}));
+    const struct {
+        std::string under, text;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"", "é<size=9>b", {"", "é<size=9>", "é<size=9>b"}},
+        // A shown text that starts the new one stays whole while the rest is typed.
+        {"Hey", "Hey you", {"Hey", "Hey ", "Hey y", "Hey yo", "Hey you"}},
+        // What is left of a longer one goes once the new one is whole.
+        {"...", "Hi", {"...", "H..", "Hi"}},
+        {"é<color=red>éé", "ab", {"é<color=red>éé", "a<color=red>éé", "ab"}},
+    };
+    for (const auto& each : cases) {
+        std::string label = each.under;
+        std::vector<std::string> shown{label};
+        Tweens::TypeText(
+            this, each.text, 0.5f, [&] { return label; },
+            [&](std::string_view text) {
+                label = text;
+                if (shown.back() != label)
+                    shown.push_back(label);
+            });
+        RunFor(1);
+        EXPECT_EQ(shown, each.shown) << each.text;
+    }
 }
 
 }  // namespace

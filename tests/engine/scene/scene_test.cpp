@@ -178,6 +178,22 @@ TEST_F(SceneTest, ALongFrameIsCappedAndAPhysicsStepSeesTheFixedStep)
     EXPECT_NEAR(Time::Now(), 0.2, 1e-6);
 }
 
+TEST_F(SceneTest, WholeSpansOfFramesReadExactlyHoweverLateInTheRun)
+{
+    const double start = Time::Now();
+    Frames(60);
+    EXPECT_EQ(Time::Since(start), 1.0);
+    // Late in a run, and from a stamp that falls between whole seconds.
+    Frames(60 * 1800 + 37);
+    const double spotted = Time::Now();
+    Frames(900);
+    EXPECT_EQ(Time::Since(spotted), 15.0);
+    Frames(1);
+    EXPECT_GT(Time::Since(spotted), 15.0);
+    // Single-precision frame times would have drifted by a tenth of a millisecond by now.
+    EXPECT_NEAR(Time::Now() - start, (60 + 60 * 1800 + 37 + 901) / 60.0, 1e-6);
+}
+
 TEST_F(SceneTest, ARoutineEndsForGoodWithItsNestedOnesWhenStoppedOrDeactivated)
 {
     auto& owner = Spawn<Bare>();

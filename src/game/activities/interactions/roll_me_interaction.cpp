@@ -125,8 +125,7 @@ void RollMeInteractBehaviour::OnSpinEnd(int sectors)
         m_rollMeDisplay->SetTimerVisible(true);
         m_rollMeDisplay->SetText(kWaitText);
     }
-    datas.canRoll.Set(false);
-    datas.currentRollTimer.Set(float(ApplicationManager::Config().idleArcade.rollMeConfig.maxTime));
+    RollMeDisplay::RestartCountdown();
 }
 
 void RollMeInteractBehaviour::AwaitRewardCard()

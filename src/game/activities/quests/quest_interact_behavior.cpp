@@ -50,6 +50,8 @@ float QuestInteractBehavior::CooldownTimer() const
     return giverIndex >= 0 && giverIndex < cooldowns.Count() ? cooldowns[giverIndex] : IdleCooldown();
 }
 
+std::string QuestInteractBehavior::CountdownName() const { return fmt::format("questGiver{}", giverIndex); }
+
 void QuestInteractBehavior::SetCooldownTimer(float seconds) const
 {
     if (giverIndex < 0)
@@ -86,7 +88,7 @@ void QuestInteractBehavior::Init()
         }
     }
     if (giverIndex >= 0 && CooldownTimer() != IdleCooldown()) {
-        SetCooldownTimer(CooldownTimer() - float(*ApplicationManager::timeSinceLastAppQuit));
+        SetCooldownTimer(CooldownTimer() - float(ApplicationManager::TakeTimeAway(CountdownName())));
         m_cooldown = StartRoutine(UpdateCooldownCR());
     }
 }
@@ -178,6 +180,7 @@ void QuestInteractBehavior::GiveQuest()
 
 void QuestInteractBehavior::StartCooldown()
 {
+    ApplicationManager::TakeTimeAway(CountdownName());
     m_cooldown.Stop();
     m_cooldown = StartRoutine(UpdateCooldownCR());
 }
@@ -186,7 +189,8 @@ Routine QuestInteractBehavior::UpdateCooldownCR()
 {
     m_isInCooldown = true;
     while (CooldownTimer() > 0) {
-        SetCooldownTimer(CooldownTimer() - Time::Delta());
+        // A resume while the giver's world is loaded counts its time away here.
+        SetCooldownTimer(CooldownTimer() - Time::Delta() - float(ApplicationManager::TakeTimeAway(CountdownName())));
         co_await NextFrame();
     }
     SetCooldownTimer(IdleCooldown());

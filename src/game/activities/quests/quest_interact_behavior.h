@@ -92,6 +92,8 @@ private:
     QuestInteractEvent* Event() const { return static_cast<QuestInteractEvent*>(m_interactEvent.get()); }
     /// Pads the saved list up to its index first; a negative index has no entry.
     void SetCooldownTimer(float seconds) const;
+    /// What its saved cooldown is called when it takes the time away.
+    std::string CountdownName() const;
     Routine UpdateCooldownCR();
 
     int m_questIndex = 0;

@@ -80,7 +80,7 @@ NodeState CheckCopHasTarget::Run()
     const Handle<Character>* target = GetData(kCopTarget);
     const auto* player = target ? dynamic_cast<const PlayerCharacter*>(target->Get()) : nullptr;
     const bool isFree = player && !player->CopCatchingCharacter();
-    if (isFree && Time::Now() - *spottedAt <= ApplicationManager::Config().idleArcade.copGiveupTime)
+    if (isFree && Time::Since(*spottedAt) <= ApplicationManager::Config().idleArcade.copGiveupTime)
         return SUCCESS;
     return GiveUp();
 }
@@ -95,7 +95,7 @@ NodeState CheckCopHasTarget::GiveUp()
 NodeState CopWaitBeforeChase::Run()
 {
     const double* spottedAt = GetData(kCopHasTarget);
-    return spottedAt && Time::Now() - *spottedAt > m_timeToWait ? SUCCESS : FAILURE;
+    return spottedAt && Time::Since(*spottedAt) > m_timeToWait ? SUCCESS : FAILURE;
 }
 
 }  // namespace Quillo::BehaviorTree

@@ -90,7 +90,7 @@ NodeState RandomWait::Run()
         m_startedAt = Time::Now();
         m_currentWait = Random().Range(m_minWait, m_maxWait);
         m_waitState = WaitState::Waiting;
-    } else if (Time::Now() - m_startedAt >= m_currentWait) {
+    } else if (Time::Since(m_startedAt) >= m_currentWait) {
         m_waitState = WaitState::Done;
     }
     return m_waitState == WaitState::Done ? SUCCESS : RUNNING;

@@ -92,16 +92,13 @@ void WorkerCharacter::OnWarehouseCurrencyChange(Currency::Type currency, uint64_
 
 void WorkerCharacter::OnUpdate()
 {
-    if (m_refreshBubbleDelay <= 0)
-        return;
-    m_refreshBubbleDelay -= Time::Delta();
-    if (m_refreshBubbleDelay <= 0)
+    if (m_refreshBubbleAt && Time::Since(*m_refreshBubbleAt) >= 0)
         RefreshSpeechBubble();
 }
 
 void WorkerCharacter::RefreshSpeechBubble()
 {
-    m_refreshBubbleDelay = 0;
+    m_refreshBubbleAt.reset();
     // A bubble that its pool has taken back, at a world change, is no longer his.
     SpeechBubble* bubble = m_speechBubble;
     if (!bubble || !SpeechBubblePool::Instance() || !SpeechBubblePool::Instance()->IsHandedOut(bubble))
@@ -117,9 +114,8 @@ void WorkerCharacter::RefreshSpeechBubble()
         bubble->Hide();
         return;
     }
-    const double waited = Time::Now() - tree->GetStateTimestamp();
-    if (waited < kIdleBeforeSaying) {
-        m_refreshBubbleDelay = float(kIdleBeforeSaying - waited);
+    if (Time::Since(tree->GetStateTimestamp()) < kIdleBeforeSaying) {
+        m_refreshBubbleAt = tree->GetStateTimestamp() + kIdleBeforeSaying;
         return;
     }
     bubble->SetText(kGreeting, kIdleText, kTypingTime, 0);

@@ -3,6 +3,8 @@
 #include "game/characters/character.h"
 #include "game/world/currency/currency.h"
 
+#include <optional>
+
 namespace Quillo {
 
 class PlayerTrigger;
@@ -50,7 +52,7 @@ private:
     void OnWarehouseCurrencyChange(Currency::Type currency, uint64_t amount);
 
     Currency::Type m_workerCurrency{};
-    float m_refreshBubbleDelay = 0;  ///< Seconds until a refresh that had to wait.
+    std::optional<double> m_refreshBubbleAt;  ///< The game time of a refresh that had to wait.
     bool m_isPlayerNear = false;
 };
 

@@ -147,6 +147,7 @@ void ApplicationManager::CheckAppLaunchTimes()
         datas.consecutiveDaysLaunches.Set(days == 1 ? SaturatingAdd(datas.consecutiveDaysLaunches(), 1) : 1);
 
     timeSinceLastAppQuit = SecondsSince(datas.lastApplicationQuitTime(), now);
+    *s_timeAway += *timeSinceLastAppQuit;
     utcInitialized = true;
     onUTCTimeUpdated.Raise();
 }
@@ -159,6 +160,7 @@ void ApplicationManager::CheckAppFocusTimes()
     if (DayOfYear(lastQuit) != DayOfYear(now))
         newDay = true;
     timeSinceLastAppQuit = SecondsSince(lastQuit, now);
+    *s_timeAway += *timeSinceLastAppQuit;
     onUTCTimeUpdated.Raise();
 }
 
@@ -239,6 +241,12 @@ uint32_t ApplicationManager::DeviceTime() { return SaturatingCast<uint32_t>(Plat
 std::chrono::sys_seconds ApplicationManager::ConvertTimeStampToDateTime(uint32_t timeStamp)
 {
     return std::chrono::sys_seconds(std::chrono::seconds(timeStamp));
+}
+
+uint32_t ApplicationManager::TakeTimeAway(std::string_view countdown)
+{
+    uint64_t& counted = (*s_timeAwayCounted)[std::string(countdown)];
+    return SaturatingCast<uint32_t>(*s_timeAway - std::exchange(counted, *s_timeAway));
 }
 
 const std::string& ApplicationManager::ApplicationVersion() { return Config().application.version; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/containers.h"
 #include "engine/base/event.h"
 #include "engine/platform/services/language.h"
 #include "engine/scene/component.h"
@@ -63,6 +64,10 @@ public:
     /// What the device's clock says.
     static uint32_t DeviceTime();
     static std::chrono::sys_seconds ConvertTimeStampToDateTime(uint32_t timeStamp);
+    /// For a saved countdown that also runs while the game is away: the seconds away that the countdown of that name
+    /// has not counted yet, those of the launch and of each resume since it last asked. A countdown made again at
+    /// every world load thus counts each span once; one that begins asks first, to drop what came before it.
+    static uint32_t TakeTimeAway(std::string_view countdown);
 
     static const std::string& ApplicationVersion();
     static const std::string& CurrentScene();
@@ -109,6 +114,8 @@ private:
     void SaveOnLeaving();
 
     static inline Handle<ApplicationManager> s_singleton;
+    static inline ClassWide<uint64_t> s_timeAway;  ///< Of the launch and every resume since.
+    static inline ClassWide<Dictionary<std::string, uint64_t>> s_timeAwayCounted;  ///< How much each countdown took.
 
     std::unique_ptr<GameConfig> m_gameConfig;
     std::unique_ptr<GameAssets> m_gameAssets;

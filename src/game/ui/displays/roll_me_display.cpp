@@ -11,17 +11,35 @@
 #include <fmt/format.h>
 
 namespace Quillo {
+namespace {
+
+constexpr std::string_view kCountdown = "rollMe";
+
+void WindUp()
+{
+    ApplicationManager::Datas().currentRollTimer.Set(
+        float(ApplicationManager::Config().idleArcade.rollMeConfig.maxTime));
+}
+
+}  // namespace
 
 void RollMeDisplay::Init(Transform* npc)
 {
     GameDatas& datas = ApplicationManager::Datas();
     if (datas.canRoll())
-        datas.currentRollTimer.Set(float(ApplicationManager::Config().idleArcade.rollMeConfig.maxTime));
+        WindUp();
     else
-        datas.currentRollTimer.Set(datas.currentRollTimer() - float(*ApplicationManager::timeSinceLastAppQuit));
+        datas.currentRollTimer.Set(datas.currentRollTimer() - float(ApplicationManager::TakeTimeAway(kCountdown)));
 
     BubbleDisplay::Init(npc);
     isInit = true;
+}
+
+void RollMeDisplay::RestartCountdown()
+{
+    ApplicationManager::TakeTimeAway(kCountdown);
+    ApplicationManager::Datas().canRoll.Set(false);
+    WindUp();
 }
 
 void RollMeDisplay::SetText(std::string_view text) { m_rollMeTextDisplay->SetText(text); }
@@ -34,7 +52,9 @@ void RollMeDisplay::OnUpdate()
     if (!isInit || datas.canRoll())
         return;
 
-    datas.currentRollTimer.Set(datas.currentRollTimer() - Time::Delta());
+    // A resume while the wheel's world is loaded counts its time away here.
+    const auto away = float(ApplicationManager::TakeTimeAway(kCountdown));
+    datas.currentRollTimer.Set(datas.currentRollTimer() - Time::Delta() - away);
     const auto seconds = SaturatingCast<uint32_t>(datas.currentRollTimer());
     m_timerTextDisplay->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 

@@ -10,8 +10,10 @@ public:
     Handle<Label> m_rollMeTextDisplay;
     Handle<Label> m_timerTextDisplay;
 
-    /// Also takes the time since the last quit off the wait or, if the wheel is ready, winds up the next one.
+    /// Also takes the time away that the wait has not counted yet off it or, if the wheel is ready, winds up the next.
     void Init(Transform* npc);
+    /// The wait after a spin, from its full length; the time away before it is not its own.
+    static void RestartCountdown();
     void SetText(std::string_view text);
     void SetTimerVisible(bool visible);
 

@@ -107,7 +107,7 @@ void WarehouseBehaviour::ListTargetTasks()
     if (!tilemap)
         return;
     const Int2 home = TilemapUtilities::WorldPosToTilePos(GetTransform().Position());
-    const Int2 reach(std::max(m_xSize / 2, 1), std::max(m_ySize / 2, 1));
+    const Int2 reach = WorkReach();
     // Locked tiles too: their stations are worked once they appear.
     for (int x = home.x - reach.x; x <= home.x + reach.x; ++x) {
         for (int y = home.y - reach.y; y <= home.y + reach.y; ++y) {

@@ -8,6 +8,8 @@
 #include "game/world/currency/incremental_spend.h"
 #include "game/world/upgrades/upgradable_element.h"
 
+#include <algorithm>
+
 namespace Quillo {
 
 class Character;
@@ -58,6 +60,8 @@ public:
     int defaultWorkerAmount() const { return m_defaultWorkerAmount; }
     int currentWorkerAmount() const { return int(m_workers.size()); }
     WorkerCharacter* WorkerOf(Currency::Type currency) const;
+    /// How many tiles its work area reaches out from its own, across and along.
+    Int2 WorkReach() const { return {std::max(m_xSize / 2, 1), std::max(m_ySize / 2, 1)}; }
     /// The stations that its worker of that currency may rob; made on first use.
     std::vector<Handle<TaskBehaviour>>& TargetTasks(Currency::Type currency) { return m_targetTasks[currency]; }
     uint64_t maxLimit() const { return m_maxLimit; }
