@@ -66,6 +66,7 @@ void AddBuffSlots(GamePanel& panel, Object& container)
     LayoutGroup& column = Ui::AddColumn(container, "Buffs", spot.Pivoted(Anchor::kTop), 0);
     column.m_fitsHeight = true;
     Object& slots = column.GetObject();
+    Ui::MarkBoard(slots);
     panel.m_speedBuffDisplay = AddBuffSlot(slots, BuffType::Speed, Ui::kBlue);
     panel.m_moneyBuffDisplay = AddBuffSlot(slots, BuffType::Money, Ui::kGreen);
     panel.m_taskBuffDisplay = AddBuffSlot(slots, BuffType::Task, Ui::kGold);

@@ -15,7 +15,8 @@ constexpr float kButtonsRow = 170;    ///< Room for the game panel's buttons ove
 constexpr float kIconScale = 1.25f;   ///< Of the pill's height.
 constexpr float kIconCentre = 0.28f;  ///< From the pill's left end, of its height.
 
-/// A dark translucent pill with the currency's sticker over its left end. The counter's own rectangle is the slot
+/// A dark pill with the currency's sticker over its left end. It is opaque, so that no number of the city shows
+/// through it beside its own. The counter's own rectangle is the slot
 /// in its column; the pill inside it is what slides, fades or folds.
 CurrencyCounter& DressCounter(Object& slot, Vec2 pill)
 {
@@ -27,8 +28,8 @@ CurrencyCounter& DressCounter(Object& slot, Vec2 pill)
     const BoxStyle style{.radius = Ui::kRound, .outline = 4, .outlineColor = Color::Hex(0x0E1026)};
     // The sticker reaches beyond the pill's end, but not beyond the slot.
     const float overhang = height * (kIconScale / 2 - kIconCentre);
-    Image& back = Ui::AddBox(slot, "Pill", Palette::kInk.WithAlpha(0.72f), style,
-                             Ui::Pinned(Anchor::kRight, {}, {pill.x - overhang, height}));
+    Image& back =
+        Ui::AddBox(slot, "Pill", Palette::kInk, style, Ui::Pinned(Anchor::kRight, {}, {pill.x - overhang, height}));
     counter.m_rectTransformParent = back.GetRect();
 
     Label& label = Ui::AddText(back.GetObject(), "0", Ui::kHeading.Sized(height * 0.62f),

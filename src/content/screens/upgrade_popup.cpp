@@ -66,7 +66,9 @@ UpgradePopup& AddUpgradePopup(Object& layer)
     popup.m_horizontalLayoutGroup = Ui::AddRow(dialog.card, "Rows", Ui::BottomBand(56, kRowSize.y));
     for (int index = 0; index < kRows; ++index)
         popup.m_gameUpgrades.emplace_back(AddUpgradeRow(popup.m_horizontalLayoutGroup->GetObject(), index));
-    popup.m_blockClickGO = Ui::AddBlocker(Ui::AddNode(root, "Sheet", sheet));
+    Object& cover = Ui::AddNode(root, "Sheet", sheet);
+    popup.m_blockClickGO = Ui::AddBlocker(cover);
+    popup.m_sheet = cover.Get<RectTransform>();
     return popup;
 }
 

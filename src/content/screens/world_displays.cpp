@@ -29,19 +29,20 @@ constexpr Color kPlayerHealthShade = Color::Hex(0x1E7A3A);
 
 /// The root of every widget: it follows, and it pops up and shrinks away.
 template <class Widget>
-Widget& AddWidget(Object& root, Vec2 size, Vec2 pivot = Anchor::kBottom)
+Widget& AddWidget(Object& root, Vec2 size, int rank)
 {
-    Ui::Place(root, Ui::Centered(size).Pivoted(pivot));
+    Ui::Place(root, Ui::Centered(size).Pivoted(Anchor::kBottom));
     auto& widget = root.Add<Widget>();
-    widget.m_uiFollower = root.Add<UIFollower>();
+    widget.m_uiFollower = UIFollower::AddTo(root);
+    root.Get<Board>().m_priority = rank;
     widget.m_uiFollower->m_worldOffset = {0, kOverHead.y, 0};
     return widget;
 }
 
 template <class Widget>
-Widget& AddBubbleWidget(Object& root, Vec2 size, Object* scaled = nullptr)
+Widget& AddBubbleWidget(Object& root, Vec2 size, int rank, Object* scaled = nullptr)
 {
-    Widget& widget = AddWidget<Widget>(root, size);
+    Widget& widget = AddWidget<Widget>(root, size, rank);
     auto& anim = (scaled ? *scaled : root).template Add<TransformTweenAnim>();
     anim.m_finalScale = 1;
     anim.m_easeInType = Ease::OutBack;
@@ -52,14 +53,14 @@ Widget& AddBubbleWidget(Object& root, Vec2 size, Object* scaled = nullptr)
 
 void BuildSpeechBubble(Object& root)
 {
-    auto& bubble = AddBubbleWidget<SpeechBubble>(root, {460, 150});
+    auto& bubble = AddBubbleWidget<SpeechBubble>(root, {460, 150}, BoardRank::kSpeech);
     Object& card = Ui::AddBubble(root, "Bubble", Ui::Filling());
     bubble.m_text = Ui::AddText(card, "...", Ui::kBody.Sized(40), Ui::Filling(Insets::All(20)));
 }
 
 void BuildQuestBubble(Object& root)
 {
-    auto& bubble = AddBubbleWidget<QuestBubbleDisplay>(root, {400, 190});
+    auto& bubble = AddBubbleWidget<QuestBubbleDisplay>(root, {400, 190}, BoardRank::kChallenge);
     Object& card = Ui::AddBubble(root, "Bubble", Ui::Filling());
     bubble.m_questTextDisplay = Ui::AddText(card, "", Ui::kBody.Sized(40), Ui::Filling({20, 70, 20, 16}));
     bubble.m_timerTextDisplay = Ui::AddText(card, "", Ui::kNote, Ui::BottomBand(18, 50));
@@ -79,7 +80,7 @@ void DressCurrency(CurrencyDisplay& display, Object& parent, Vec2 size)
 void BuildCurrencyTag(Object& root)
 {
     constexpr Vec2 kSize{240, 80};
-    auto& display = AddWidget<CurrencyDisplay>(root, kSize);
+    auto& display = AddWidget<CurrencyDisplay>(root, kSize, BoardRank::kGauge);
     auto& anim = root.Add<TransformTweenAnim>();
     anim.m_finalScale = 1;
     display.m_transformTweenAnim = anim;
@@ -92,7 +93,7 @@ void BuildCurrencyTag(Object& root)
 void BuildPriceTag(Object& root)
 {
     constexpr Vec2 kSize{300, 100};
-    auto& tag = AddBubbleWidget<BuyAllDisplay>(root, kSize);
+    auto& tag = AddBubbleWidget<BuyAllDisplay>(root, kSize, BoardRank::kSign);
     // Opaque: what stands behind it, a helicopter's blades, would show through and cross its price.
     Object& pill = Ui::AddBox(root, "Pill", Palette::kInk, Ui::Inked(Ui::kRound, 4)).GetObject();
     Object& inside = Ui::AddNode(pill, "Price", Ui::Filling({12, 10, 24, 10}));
@@ -104,7 +105,7 @@ void BuildPriceTag(Object& root)
 
 void BuildCollectAll(Object& root)
 {
-    auto& display = AddBubbleWidget<CollectAllDisplay>(root, {220, 120});
+    auto& display = AddBubbleWidget<CollectAllDisplay>(root, {220, 120}, BoardRank::kSign);
     Object& card = Ui::AddBubble(root, "Bubble", Ui::Filling());
     display.m_textDisplay = Ui::AddText(card, "0%", Ui::kCardHeading, Ui::Filling(Insets::All(14)));
 }
@@ -112,7 +113,7 @@ void BuildCollectAll(Object& root)
 /// The challenge of a minigame's host, over what the game pays.
 void BuildMinigameBubble(Object& root)
 {
-    auto& bubble = AddBubbleWidget<MinigameDisplay>(root, {470, 210});
+    auto& bubble = AddBubbleWidget<MinigameDisplay>(root, {470, 210}, BoardRank::kChallenge);
     Object& card = Ui::AddBubble(root, "Bubble", Ui::Filling());
     bubble.m_textToSay = Ui::AddText(card, "", Ui::kBody.Sized(40), Ui::Filling({20, 84, 20, 14}));
     Object& amount = Ui::AddNode(card, "Reward", Ui::BottomBand(16, 64));
@@ -126,7 +127,7 @@ void BuildMinigameBubble(Object& root)
 void BuildRollMe(Object& root)
 {
     Object& body = Ui::AddNode(root, "Body");
-    auto& display = AddBubbleWidget<RollMeDisplay>(root, {420, 190}, &body);
+    auto& display = AddBubbleWidget<RollMeDisplay>(root, {420, 190}, BoardRank::kChallenge, &body);
     Object& card = Ui::AddBubble(body, "Bubble", Ui::Filling());
     display.m_rollMeTextDisplay = Ui::AddText(card, "", Ui::kBody.Sized(42), Ui::Filling({20, 70, 20, 16}));
     display.m_timerTextDisplay = Ui::AddText(card, "", Ui::kCardHeading.Sized(44), Ui::BottomBand(16, 56));
@@ -147,18 +148,20 @@ void AddWarehouseRow(WarehouseDisplay& display, Object& column)
 
 void BuildWarehouse(Object& root)
 {
-    auto& display = AddBubbleWidget<WarehouseDisplay>(root, {400, 0});
-    LayoutGroup& column =
-        Ui::AddColumn(root, "Rows", Ui::Pinned(Anchor::kBottom, {}, {400, 0}).Pivoted(Anchor::kBottom), 10);
+    // The widget is its column of rows, so that its board is as tall as the rows that show.
+    auto& display = AddBubbleWidget<WarehouseDisplay>(root, {400, 0}, BoardRank::kSign);
+    auto& column = root.Add<LayoutGroup>();
+    column.m_kind = LayoutGroup::Kind::Column;
+    column.m_spacing = Vec2(10);
     column.m_fitsHeight = true;
     column.m_padding = Insets::All(12);
     for (int i = 0; i < kWarehouseRows; ++i)
-        AddWarehouseRow(display, column.GetObject());
+        AddWarehouseRow(display, root);
 }
 
 void BuildHealthBar(Object& root)
 {
-    auto& bar = AddWidget<HealthBar>(root, {150, 30});
+    auto& bar = AddWidget<HealthBar>(root, {150, 30}, BoardRank::kGauge);
     bar.m_canvasGroup = root.Add<CanvasGroup>();
     Object& gauge = Ui::AddNode(root, "Gauge");
     gauge.SetActive(false);
@@ -179,7 +182,7 @@ void BuildInteractiveMarker(Object& root)
     constexpr float kSize = 150;
     constexpr float kRing = 18;
     constexpr float kOverZone = 3.1f;
-    auto& marker = AddWidget<UI::InteractiveMarker>(root, Vec2(kSize));
+    auto& marker = AddWidget<UI::InteractiveMarker>(root, Vec2(kSize), BoardRank::kGauge);
     marker.m_uiFollower->m_worldOffset = {0, kOverZone, 0};
     auto& group = root.Add<CanvasGroup>();
     group.m_blocksPointer = false;

@@ -34,7 +34,8 @@ void BuildTaskSign(Object& root)
 {
     Ui::Place(root, Ui::Centered(kSignSize).Pivoted(Anchor::kBottom));
     auto& sign = root.Add<TaskDisplay>();
-    sign.m_uiFollower = root.Add<UIFollower>();
+    sign.m_uiFollower = UIFollower::AddTo(root);
+    root.Get<Board>().m_priority = BoardRank::kSign;
     sign.m_uiFollower->m_worldOffset = {0, kOverStation, 0};
     sign.m_canvasGroup = root.Add<CanvasGroup>();
     sign.m_canvasGroup->m_blocksPointer = false;

@@ -42,20 +42,23 @@ void BuildConditionDisplay(Object& root)
 {
     Ui::Place(root, Ui::Centered({kRowSize.x + 40, 0}).Pivoted(Anchor::kBottom));
     auto& display = root.Add<TradeConditionDisplay>();
-    display.m_uiFollower = root.Add<UIFollower>();
+    display.m_uiFollower = UIFollower::AddTo(root);
+    root.Get<Board>().m_priority = BoardRank::kSign;
     display.m_uiFollower->m_worldOffset = {0, kAboveTrader, 0};
     auto& anim = root.Add<TransformTweenAnim>();
     anim.m_easeInType = Ease::OutBack;
     anim.m_easeOutType = Ease::InQuint;
     display.m_transformTweenAnim = anim;
 
-    LayoutGroup& column =
-        Ui::AddColumn(root, "Rows", Ui::Pinned(Anchor::kBottom, {}, {kRowSize.x + 40, 0}).Pivoted(Anchor::kBottom), 8);
+    // The widget is its column of rows, so that its board is as tall as the rows that show.
+    auto& column = root.Add<LayoutGroup>();
+    column.m_kind = LayoutGroup::Kind::Column;
+    column.m_spacing = Vec2(8);
     column.m_fitsHeight = true;
     column.m_padding = Insets::All(14);
-    Image& pill = Ui::AddBox(column.GetObject(), "Pill", Palette::kInk.WithAlpha(0.82f), Ui::Inked(48, 4));
+    Image& pill = Ui::AddBox(root, "Pill", Palette::kInk.WithAlpha(0.82f), Ui::Inked(48, 4));
     pill.GetObject().Get<RectTransform>().m_ignoresLayout = true;
-    display.m_tradeDisplaysRectTFM = &column.GetObject();
+    display.m_tradeDisplaysRectTFM = &root;
     display.m_tradeDisplayPrefab = {"TradeDisplay", BuildRow};
 }
 

@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/scenery/outdoors.h"
 #include "content/scenery/standing_place.h"
+#include "engine/canvas/board.h"
 #include "engine/canvas/world_text.h"
 #include "engine/motion/tweens.h"
 #include "engine/physics/collider.h"
@@ -157,6 +158,7 @@ void BuildSign(Object& sign)
 {
     static const MeshRef boardMesh = BoardMesh();
     sign.Add<MeshRenderer>(boardMesh).m_yieldsToFocus = false;
+    sign.Add<StandingBoard>();
     UnlockConditionDisplay& display = sign.Add<UnlockConditionDisplay>();
     display.m_unlockConditionIcon = sign.AddChild("Icon", {-1.7f, 0, 0}).Add<SpriteRenderer>(Sprite(), Vec2(1.5f));
     display.m_unlockConditionText = AddLabel(sign, "Amount", 0.75f, 3.2f, 1.4f);

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 
 namespace Quillo {
 namespace {
@@ -35,6 +36,7 @@ void CanvasSystem::Run(Phase phase)
     } else if (phase == Phase::Layout) {
         FollowScreen();
         SettleLayouts();
+        m_boardLayout.Run(Time::UnscaledDelta());
     }
 }
 

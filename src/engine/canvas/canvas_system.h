@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/board_layout.h"
 #include "engine/canvas/painter.h"
 #include "engine/canvas/pointer_router.h"
 #include "engine/scene/runtime.h"
@@ -9,7 +10,8 @@ namespace Quillo {
 class Canvas;
 class LayoutGroup;
 
-/// Knows the live canvases and layout groups, and gives them their turns in the frame.
+/// Knows the live canvases and layout groups, and gives them their turns in the frame; then lays out the world's
+/// boards.
 class CanvasSystem final : public System {
 public:
     CanvasSystem();
@@ -35,6 +37,7 @@ private:
     Vec2 m_screenSize;
     Painter m_painter;
     PointerRouter m_router;
+    BoardLayout m_boardLayout;
 };
 
 }  // namespace Quillo

@@ -2,6 +2,7 @@
 
 #include "engine/base/class_wide.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
 namespace Quillo {
@@ -49,17 +50,30 @@ Vec3 Camera::WorldToScreen(Vec3 point) const
     return {area.Center() + Vec2(clip) / divisor * area.Size() * 0.5f, local.z};
 }
 
-Rect Camera::ScreenCover(const Bounds& bounds) const
-{
-    const Rect area = ScreenArea();
-    const Rect cover = GetView().Cover(bounds);
-    return {area.Center() + cover.min * area.Size() * 0.5f, area.Center() + cover.max * area.Size() * 0.5f};
-}
-
 Ray Camera::ScreenToRay(Vec2 point) const
 {
     const Rect area = ScreenArea();
     return GetView().RayThrough((point - area.Center()) / area.Size() * 2.0f);
+}
+
+std::optional<Rect> Camera::CoverOf(const Transform& figure) const
+{
+    return CoverOf(ModelledBounds(figure).Transformed(figure.LocalToWorld()));
+}
+
+std::optional<Rect> Camera::CoverOf(const Bounds& bounds) const
+{
+    if (bounds.IsEmpty())
+        return std::nullopt;
+    const View view = GetView();
+    for (int i = 0; i < 8; ++i) {
+        if (view.DepthOf(glm::mix(bounds.min, bounds.max, glm::bvec3(i & 1, i & 2, i & 4))) <= m_near)
+            return std::nullopt;
+    }
+    const Rect cover = view.Cover(bounds);
+    const Rect area = ScreenArea();
+    const auto toPixels = [&](Vec2 point) { return area.Center() + point * area.Size() * 0.5f; };
+    return Rect{toPixels(cover.min), toPixels(cover.max)};
 }
 
 bool Camera::Sees(const Bounds& bounds) const { return GetView().Sees(bounds); }

@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
+#include <optional>
+
 namespace Quillo {
 
 /// Looks along its object's z axis. The world is drawn through the newest live one.
@@ -30,8 +32,11 @@ public:
     /// Canvas pixels, with the distance ahead of the camera as z. At z <= 0 the pixels mean nothing, but are finite.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
-    /// The part of the screen, in canvas pixels, that a box may cover.
-    Rect ScreenCover(const Bounds& bounds) const;
+    /// The canvas pixels over which a box of the world is drawn. None for an empty box, or when a part of it lies
+    /// behind the lens.
+    std::optional<Rect> CoverOf(const Bounds& bounds) const;
+    /// Of the live meshes of a figure and of its children, as modelled and before a pose bends them.
+    std::optional<Rect> CoverOf(const Transform& figure) const;
     bool Sees(const Bounds& bounds) const;
 
 private:

@@ -34,7 +34,27 @@ bool MayHideFocus(const Transform& occluder, const Bounds& bounds, const View& v
            !occluder.IsWithin(*environment.focus);
 }
 
+void GrowByModelledMeshes(const Object& object, const Mat4& worldToFigure, Bounds& bounds)
+{
+    object.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (renderer.IsLive() && renderer.m_mesh && !renderer.m_mesh->GetBounds().IsEmpty())
+            bounds.Grow(
+                renderer.m_mesh->GetBounds().Transformed(worldToFigure * renderer.GetTransform().LocalToWorld()));
+    });
+    for (const Object* child : object.Children()) {
+        if (child->IsActive())
+            GrowByModelledMeshes(*child, worldToFigure, bounds);
+    }
+}
+
 }  // namespace
+
+Bounds ModelledBounds(const Transform& figure)
+{
+    Bounds bounds;
+    GrowByModelledMeshes(figure.GetObject(), glm::inverse(figure.LocalToWorld()), bounds);
+    return bounds;
+}
 
 MeshRenderer::MeshRenderer(MeshRef mesh, Material material) : m_mesh(std::move(mesh)), m_material(std::move(material))
 {

@@ -47,6 +47,10 @@ private:
     mutable Bounds m_worldBounds;
 };
 
+/// The box around the live meshes of an object and of its children, as modelled and before a pose bends them, in the
+/// object's own space; empty when they have none.
+Bounds ModelledBounds(const Transform& figure);
+
 /// Poses a skinned mesh. It is asked only for the figures that are drawn, in the frames that are drawn.
 class SkinSource {
 public:

@@ -1,7 +1,11 @@
 #include "content/screens/upgrade_pictures.h"
+#include "engine/canvas/board.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
 #include "game/core/layers.h"
@@ -227,6 +231,36 @@ TEST_F(UpgradePopups, ItClosesWhenItsZoneGoesAndOpensAgainForAnother)
     Open({ToolType::Gun});
     EXPECT_TRUE(Shows("BENCH"));
     EXPECT_TRUE(HasButton("UpgradeBtn0"));
+}
+
+TEST_F(UpgradePopups, TheCameraKeepsTheZoneAndThePlayerClearOfItAndOfTheInterface)
+{
+    Screen::FitWindow({540, 960});
+    ToolUpgradeBehaviour& zone = AddZoneAroundPlayer({ToolType::Crowbar});
+    // A bench a little behind the player, as the stalls and benches stand.
+    MeshData bench;
+    for (const Vec3& corner : {Vec3(-1, 0, 1.5f), Vec3(1, 1.2f, 2.5f), Vec3(1, 0, 1.5f)})
+        bench.vertices.push_back({.position = corner});
+    bench.indices = {0, 1, 2};
+    zone.GetObject().Add<MeshRenderer>(MakeMesh(std::move(bench)));
+    RunFor(4);
+    ASSERT_TRUE(Shows("BENCH"));
+
+    const auto& popup = *FindInScene<Scene::MainScene::UI::UpgradePopup>();
+    const float sheetTop =
+        std::max(popup.m_sheet->ScreenRect().max.y, popup.m_upgradeTitleText->GetRect().ScreenRect().max.y);
+    for (const Transform* figure : {&zone.GetTransform(), &GameManager::Player()->GetTransform()}) {
+        const std::optional<Rect> cover = Camera::Main()->CoverOf(*figure);
+        ASSERT_TRUE(cover) << figure->GetObject().Name();
+        EXPECT_GT(cover->min.y, sheetTop) << figure->GetObject().Name();
+        for (const Board* board : Board::AllLive()) {
+            const Rect rect = board->GetRect().ScreenRect();
+            const bool meets = rect.min.x < cover->max.x && cover->min.x < rect.max.x && rect.min.y < cover->max.y &&
+                               cover->min.y < rect.max.y;
+            EXPECT_FALSE(board->m_layer == Board::Layer::Screen && board->IsShown() && meets)
+                << figure->GetObject().Name() << " under " << board->GetObject().Name();
+        }
+    }
 }
 
 TEST_F(UpgradePopups, ACatchClosesItAndShowsTheBribeAtOnce)

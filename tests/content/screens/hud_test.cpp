@@ -354,8 +354,13 @@ TEST_F(Hud, PooledWidgetsHangOverWhatTheyFollowUntilTheWorldChanges)
     RunFor(0.6);
 
     EXPECT_EQ(bubble.GetText(), "Hey boss!");
+    // Over his head, but risen clear of his figure.
     const Vec3 head = player.Position() + bubble.m_uiFollower->m_worldOffset;
-    EXPECT_LT(Distance(Vec2(bubble.GetTransform().Position()), *IndicatorsUtilities::WorldToUI(head)), 0.5f);
+    const Board& board = bubble.GetObject().Get<Board>();
+    EXPECT_LT(Distance(Vec2(bubble.GetTransform().Position()) - board.Shift(), *IndicatorsUtilities::WorldToUI(head)),
+              0.5f);
+    EXPECT_EQ(board.Shift().x, 0);
+    EXPECT_GE(board.GetRect().ScreenRect().min.y, Camera::Main()->CoverOf(player)->max.y);
     EXPECT_EQ(tag.m_currencyDisplay->m_currencyText->Text(), "FREE");
     EXPECT_NEAR(health.m_healthGauge->m_fill, 0.6f, 1e-6);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shadow_view.h"
 #include "engine/render/view_watcher.h"
 #include "support/runtime_test.h"
@@ -39,6 +40,45 @@ TEST_F(CameraTest, ProjectsToCanvasPixelsAndBackThroughEitherLens)
         const Ray ray = camera.ScreenToRay(camera.WorldToScreen(point));
         EXPECT_TRUE(IsNear(ray.At(Distance(ray.origin, point)), point));
     }
+}
+
+/// A mesh that is a box from `min` to `max` as modelled; a box is all that a cover looks at.
+MeshRef BoxMesh(Vec3 min, Vec3 max)
+{
+    MeshData data;
+    for (const Vec3& corner : {min, max, Vec3(min.x, max.y, min.z)})
+        data.vertices.push_back({.position = corner});
+    data.indices = {0, 1, 2};
+    return MakeMesh(std::move(data));
+}
+
+TEST_F(CameraTest, AFiguresCoverSpansTheLiveMeshesOfItAndItsChildren)
+{
+    Camera& camera = Spawn<Camera>();
+    camera.m_fieldOfView = 90;
+    const Vec2 center = Screen::Size() / 2.0f;
+    Object& figure = Object::Create("Figure");
+    EXPECT_FALSE(camera.CoverOf(figure));
+
+    figure.SetPosition({0, 0, 10});
+    figure.Add<MeshRenderer>(BoxMesh({-1, 0, 0}, {1, 2, 0}));
+    Object& hat = figure.AddChild("Hat", {0, 2, 0});
+    hat.Add<MeshRenderer>(BoxMesh({-0.5f, 0, 0}, {0.5f, 1, 0}));
+    Object& shadow = figure.AddChild("Shadow");
+    shadow.Add<MeshRenderer>(BoxMesh({-5, -5, 0}, {5, 0, 0}));
+    shadow.SetActive(false);
+    // 10 units ahead at 90 degrees, half the screen's height spans 10 units.
+    const float pixels = center.y / 10;
+    const std::optional<Rect> cover = camera.CoverOf(figure);
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(IsNear(Vec3(cover->min, 0), Vec3(center + Vec2(-1, 0) * pixels, 0)));
+    EXPECT_TRUE(IsNear(Vec3(cover->max, 0), Vec3(center + Vec2(1, 3) * pixels, 0)));
+
+    // Turned with its figure, and nothing for a part behind the lens.
+    figure.SetEuler({0, 0, 180});
+    EXPECT_TRUE(IsNear(Vec3(camera.CoverOf(figure)->min, 0), Vec3(center + Vec2(-1, -3) * pixels, 0)));
+    hat.SetLocalPosition({0, 0, -20});
+    EXPECT_FALSE(camera.CoverOf(figure));
 }
 
 TEST_F(CameraTest, AWatcherTellsOnceThatItHasLeftTheViewWithNothingDrawn)

@@ -58,7 +58,10 @@ std::optional<Rect> PlayerRect()
     }
     if (figure.IsEmpty() || !camera->Sees(figure))
         return std::nullopt;
-    const Rect rect = Intersection(camera->ScreenCover(figure), {{}, Screen::Size()});
+    const std::optional<Rect> cover = camera->CoverOf(figure);
+    if (!cover)
+        return std::nullopt;
+    const Rect rect = Intersection(*cover, {{}, Screen::Size()});
     return AreaOf(rect) > 0 ? std::optional(rect) : std::nullopt;
 }
 

@@ -56,6 +56,7 @@ SpeechBubble* CityBossInteractBehavior::Bubble()
         // Hidden, as one taken when he is set up: his bubble zone shows it.
         if (m_interactBubble) {
             m_interactBubble->Init(m_speechTransform ? m_speechTransform.Get() : &GetTransform());
+            m_interactBubble->m_uiFollower->BelongTo(&GetTransform());
             m_interactBubble->Hide(true);
         }
     }

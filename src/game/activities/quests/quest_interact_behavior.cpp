@@ -82,8 +82,10 @@ void QuestInteractBehavior::Init()
     if (m_useBubble) {
         if (!m_interactBubble)
             m_interactBubble = QuestBubbleDisplayPool::Take();
-        if (m_interactBubble)
+        if (m_interactBubble) {
             m_interactBubble->Init(m_speechTransform ? m_speechTransform.Get() : &GetTransform());
+            m_interactBubble->m_uiFollower->BelongTo(&GetTransform());
+        }
     }
     if (giverIndex >= 0 && CooldownTimer() != IdleCooldown()) {
         SetCooldownTimer(CooldownTimer() - float(ApplicationManager::TakeTimeAway(CountdownName())));

@@ -177,6 +177,7 @@ void GoToQuestZone::OnCreate()
         m_interactBubble = SpeechBubblePool::Take();
     if (m_interactBubble) {
         m_interactBubble->Init(m_speechTransform ? m_speechTransform.Get() : &GetTransform());
+        m_interactBubble->m_uiFollower->BelongTo(&GetTransform());
         m_interactBubble->Hide(true);
     }
     if (auto* watcher = GetObject().Find<ViewWatcher>())

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/canvas/board_layout.h"
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
 #include "game/activities/buffs/buff_manager.h"
@@ -38,6 +39,7 @@ GameDatas& Datas() { return ApplicationManager::Datas(); }
 
 void PlayerCharacter::OnCreate()
 {
+    BoardLayout::SetSharedFigure(&GetTransform());
     BuffManager::onBuffStart.Add(this, &PlayerCharacter::OnBuffStart);
     PlayerHealth::onDeath.Add(this, &PlayerCharacter::Die);
     Character::OnCreate();

@@ -2,7 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "game/characters/player/player_character.h"
+#include "game/core/app/game_manager.h"
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 
 namespace Quillo {
@@ -10,6 +13,24 @@ namespace {
 
 constexpr float kFarLens = 1.1f;
 constexpr float kLensEasing = 0.0625f;
+/// Of the framing: the share of its error that the shift makes up each frame, the share of the room that the figures
+/// may fill before the view moves back and below which it comes closer again, and how far back it may go.
+constexpr float kFramingGain = 0.1f;
+constexpr float kMostFilled = 0.9f;
+constexpr float kLeastFilled = 0.6f;
+constexpr float kZoomStep = 0.985f;
+constexpr float kFarthestFraming = 0.4f;
+
+/// Where a ray through a point of the screen meets the level ground at `height`; none above the horizon.
+std::optional<Vec3> GroundUnder(const Camera& camera, Vec2 point, float height)
+{
+    const Ray ray = camera.ScreenToRay(point);
+    if (ray.direction.y >= 0)
+        return std::nullopt;
+    return ray.At((height - ray.origin.y) / ray.direction.y);
+}
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 }  // namespace
 
@@ -36,7 +57,7 @@ void CameraManager::OnUpdate()
         return;
 
     DropDestroyedTargets();
-    if (m_targets.empty())
+    if (!IsDrawnAway())
         GlideBack();
     else
         UpdateDynamicPos();
@@ -97,6 +118,19 @@ float CameraManager::GetTargetFOV()
     return self.m_vCamDictionary.At(CurrentCamera()).fov * (*m_currentFOV == FOVType::Far ? kFarLens : 1);
 }
 
+void CameraManager::Frame(Transform* figure, Rect room)
+{
+    CameraManager* self = Instance();
+    if (!self)
+        return;
+    self->m_framed = figure;
+    self->m_room = room;
+    self->m_framingShift = Vec3(0);
+    self->m_framingZoom = 1;
+    if (figure)
+        self->FollowDynamicTarget();
+}
+
 void CameraManager::AddTarget(const CameraTarget& target)
 {
     if (CameraManager* self = Instance(); self && !Contains(self->m_targets, target)) {
@@ -131,6 +165,11 @@ void CameraManager::UpdateTarget()
         return;
 
     UpdateDynamicPos();
+    FollowDynamicTarget();
+}
+
+void CameraManager::FollowDynamicTarget()
+{
     if (m_vCamDictionary.At(CameraType::Game).virtualCamera->m_follow != m_dynamicTarget) {
         m_dynamicTarget->SetPosition(m_defaultTarget->Position());
         SetContextualFollow(*m_dynamicTarget);
@@ -140,7 +179,21 @@ void CameraManager::UpdateTarget()
 void CameraManager::UpdateDynamicPos()
 {
     m_moveBackRatio = m_resetTime;
+    Vec3 center;
+    if (m_framed) {
+        Reframe();
+        center = Lerp(m_defaultTarget->Position(), m_framed->Position(), 0.5f) + m_framingShift;
+        m_zoom = m_framingZoom;
+    } else {
+        std::tie(center, m_zoom) = PointsOfInterest();
+    }
+    // The camera keeps its offset, so it comes closer when its target moves away along that offset.
+    const Vec3 goal = center - m_activeOffset * (1 - 1 / m_zoom);
+    m_dynamicTarget->SetPosition(Lerp(m_dynamicTarget->Position(), goal, m_lerpSpeed));
+}
 
+std::pair<Vec3, float> CameraManager::PointsOfInterest() const
+{
     const Vec3 player = m_defaultTarget->Position();
     Vec3 weightedPoints{0};
     float weight = 0;
@@ -151,12 +204,34 @@ void CameraManager::UpdateDynamicPos()
         const float zoom = target.playerCoef + target.coef * target.zoom;
         weightedZoom = weight == 1 ? zoom : weightedZoom + zoom;
     }
+    if (weight <= 0)
+        return {player, 1};
+    return {weightedPoints / weight, weightedZoom != 0 ? weightedZoom / weight : 1};
+}
 
-    const Vec3 center = weight > 0 ? weightedPoints / weight : player;
-    m_zoom = weight > 0 && weightedZoom != 0 ? weightedZoom / weight : 1;
-    // The camera keeps its offset, so it comes closer when its target moves away along that offset.
-    const Vec3 goal = center - m_activeOffset * (1 - 1 / m_zoom);
-    m_dynamicTarget->SetPosition(Lerp(m_dynamicTarget->Position(), goal, m_lerpSpeed));
+void CameraManager::Reframe()
+{
+    const Camera* camera = Camera::Main();
+    const PlayerCharacter* player = GameManager::Player();
+    if (!camera || !player)
+        return;
+    // A zone that draws nothing of its own frames the player alone.
+    const std::optional<Rect> his = camera->CoverOf(player->GetTransform());
+    if (!his)
+        return;
+    const std::optional<Rect> figure = camera->CoverOf(*m_framed);
+    const Rect both = figure ? Union(*figure, *his) : *his;
+    const float filled = std::max(both.Size().y / m_room.Size().y, both.Size().x / m_room.Size().x);
+    if (filled > kMostFilled)
+        m_framingZoom = std::max(m_framingZoom * kZoomStep, kFarthestFraming);
+    else if (filled < kLeastFilled)
+        m_framingZoom = std::min(m_framingZoom / kZoomStep, 1.0f);
+
+    const float height = m_framed->Position().y;
+    const std::optional<Vec3> seen = GroundUnder(*camera, both.Center(), height);
+    const std::optional<Vec3> wished = GroundUnder(*camera, m_room.Center(), height);
+    if (seen && wished)
+        m_framingShift += (*seen - *wished) * kFramingGain;
 }
 
 void CameraManager::GlideBack()

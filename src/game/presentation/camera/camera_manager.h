@@ -52,6 +52,10 @@ public:
     static void SetFOV(FOVType type);
     static float GetTargetFOV();
 
+    /// From now on the view keeps `figure` and the player inside `room`, in canvas pixels: it is drawn to the middle of
+    /// the two, shifted so that they stand in the room, and moved back while they do not fit. Null ends it.
+    static void Frame(Transform* figure, Rect room = {});
+
     /// Equal targets are one. A target goes by itself when its point is destroyed.
     static void AddTarget(const CameraTarget& target);
     static void RemoveTarget(const CameraTarget& target);
@@ -65,6 +69,12 @@ private:
     void DropDestroyedTargets();
     void UpdateTarget();
     void UpdateDynamicPos();
+    void FollowDynamicTarget();
+    /// Where the points of interest draw the view, and how much closer.
+    std::pair<Vec3, float> PointsOfInterest() const;
+    /// Eases the framing's shift and zoom towards those that bring the framed figures into their room.
+    void Reframe();
+    bool IsDrawnAway() const { return !m_targets.empty() || m_framed; }
     void GlideBack();
 
     static inline ClassWide<FOVType> m_currentFOV;
@@ -76,6 +86,10 @@ private:
     float m_zoom = 1;
     float m_moveBackRatio = 0;  ///< Seconds left of the glide back.
     float m_targetFOV = 0;
+    Handle<Transform> m_framed;
+    Rect m_room;
+    Vec3 m_framingShift{0};
+    float m_framingZoom = 1;  ///< Below 1 while the framed figures do not fit their room.
 };
 
 }  // namespace Quillo

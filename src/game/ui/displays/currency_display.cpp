@@ -30,7 +30,7 @@ void CurrencyDisplay::Init(Currency currency, Transform* target, Vec3 worldOffse
 {
     m_useOutline = true;
     m_uiFollower->SetWorldOffset(worldOffset);
-    m_uiFollower->transformToFollow = target;
+    m_uiFollower->Follow(target);
     m_uiFollower->SetEnabled(true);
     Init(currency, showText, prefix);
 }

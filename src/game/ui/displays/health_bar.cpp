@@ -16,7 +16,7 @@ constexpr float kFadeTime = 0.5f;
 
 void HealthBar::Init(Transform* target, int maxHealth, bool isPlayer)
 {
-    m_uiFollower->transformToFollow = target;
+    m_uiFollower->Follow(target);
     m_maxHealth = m_currentHealth = maxHealth;
 
     // A fade of the previous owner's may still be running.

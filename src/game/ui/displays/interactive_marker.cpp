@@ -29,7 +29,7 @@ void InteractiveMarker::OnStart()
 
 void InteractiveMarker::Init(Transform* target)
 {
-    m_uiFollower->transformToFollow = target;
+    m_uiFollower->Follow(target);
     SetLoadFill(0, true);
 }
 

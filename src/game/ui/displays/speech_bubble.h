@@ -12,7 +12,7 @@ public:
     Handle<Label> m_text;
 
     /// Leaves it shown or hidden as it is.
-    void Init(Transform* mouth) { m_uiFollower->transformToFollow = mouth; }
+    void Init(Transform* mouth) { m_uiFollower->Follow(mouth); }
 
     /// Shows `baseText` at once, and after `delay` seconds types both texts over it in `time` seconds.
     void SetText(std::string_view baseText, std::string_view textToTween, float time, float delay);

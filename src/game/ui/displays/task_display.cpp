@@ -88,7 +88,7 @@ TaskDisplay& TaskDisplay::SetProgression(float displayAmount)
 void TaskDisplay::Follow(Transform* taskTransform)
 {
     m_canvasGroup->m_alpha = 1;
-    m_uiFollower->transformToFollow = taskTransform;
+    m_uiFollower->Follow(taskTransform);
     m_follow = taskTransform;
 }
 

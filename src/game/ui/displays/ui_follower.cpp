@@ -14,6 +14,25 @@ std::optional<Vec2> IndicatorsUtilities::WorldToUI(Vec3 position)
     return point.z != 0 ? std::optional(Vec2(point)) : std::nullopt;
 }
 
+UIFollower& UIFollower::AddTo(Object& widget)
+{
+    auto& follower = widget.Add<UIFollower>();
+    follower.m_board = widget.GetOrAdd<Board>();
+    return follower;
+}
+
+void UIFollower::Follow(Transform* target)
+{
+    transformToFollow = target;
+    BelongTo(target);
+}
+
+void UIFollower::BelongTo(Transform* owner)
+{
+    if (m_board)
+        m_board->m_follows = owner ? owner : transformToFollow.Get();
+}
+
 void UIFollower::UpdateFollow(bool instant)
 {
     if (!transformToFollow)
@@ -25,7 +44,7 @@ void UIFollower::UpdateFollow(bool instant)
               lerpZ ? Smooth(at.z, m_lastZ) : at.z};
     }
     if (const std::optional<Vec2> point = IndicatorsUtilities::WorldToUI(at + m_worldOffset))
-        GetTransform().SetPosition({*point + m_pixelOffset, 0});
+        GetTransform().SetPosition({*point + m_pixelOffset + (m_board ? m_board->Shift() : Vec2(0)), 0});
 }
 
 float UIFollower::Smooth(float current, std::optional<float>& last) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/board.h"
 #include "engine/canvas/rect_transform.h"
 
 #include <optional>
@@ -14,9 +15,13 @@ std::optional<Vec2> WorldToUI(Vec3 position);
 
 }  // namespace IndicatorsUtilities
 
-/// Keeps an element of the interface over an object of the world.
+/// Keeps an element of the interface over an object of the world. The element is a world board: the board layout
+/// may move it aside from where it follows, and the follower keeps that shift.
 class UIFollower final : public Element {
 public:
+    /// Makes `widget` a board over the world that follows.
+    static UIFollower& AddTo(Object& widget);
+
     Handle<Transform> transformToFollow;  ///< Without one the element stays where it is.
     Vec3 m_worldOffset;
     Vec2 m_pixelOffset;
@@ -28,6 +33,10 @@ public:
 
     void SetWorldOffset(Vec3 offset) { m_worldOffset = offset; }
     void SetPixelOffset(Vec3 offset) { m_pixelOffset = offset; }
+    /// Follows `target` from now on, and its board belongs to the target.
+    void Follow(Transform* target);
+    /// Its board keeps clear of the figure of `owner` in place of the target's; of the target's again for null.
+    void BelongTo(Transform* owner);
 
     /// An instant placement neither trails nor counts as a sample.
     void UpdateFollow(bool instant);
@@ -38,6 +47,7 @@ private:
 
     float Smooth(float current, std::optional<float>& last) const;
 
+    Handle<Board> m_board;
     std::optional<float> m_lastX;
     std::optional<float> m_lastY;
     std::optional<float> m_lastZ;

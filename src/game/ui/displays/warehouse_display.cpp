@@ -34,7 +34,7 @@ void WarehouseCurrencyDisplay::UpdateCurrency(bool hasWorker, uint64_t amount, u
 
 void WarehouseDisplay::Init(std::span<const Currency::Type> acceptedCurrencies, Transform* target)
 {
-    m_uiFollower->transformToFollow = target;
+    m_uiFollower->Follow(target);
     warehouseCurrencyDisplayDictionary.Clear();
 
     for (size_t i = 0; i < warehouseCurrencyDisplays.size(); ++i) {

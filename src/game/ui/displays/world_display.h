@@ -30,7 +30,7 @@ public:
     /// Follows `target` from now on, hidden.
     void Init(Transform* target)
     {
-        m_uiFollower->transformToFollow = target;
+        m_uiFollower->Follow(target);
         Hide(true);
     }
 

@@ -169,9 +169,11 @@ void TaskBehaviour::Init()
         return;
     if (!m_taskDisplay)
         m_taskDisplay = TaskDisplayPool::Take();
-    if (m_taskDisplay)
+    if (m_taskDisplay) {
         m_taskDisplay->InitTaskDisplay({currencyTypeRewarded, baseTaskReward()}, m_taskTargetTFM.Get(),
                                        m_displayTaskRewards);
+        m_taskDisplay->m_uiFollower->BelongTo(&GetTransform());
+    }
 }
 
 void TaskBehaviour::ResetTaskTimer()

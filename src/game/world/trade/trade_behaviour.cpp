@@ -78,13 +78,16 @@ void TradeBehaviour::InitDisplays()
         m_tradeConditionDisplay = TradeConditionDisplayPool::Take();
     if (m_tradeConditionDisplay) {
         m_tradeConditionDisplay->Init(m_tradeList, m_conditionDisplayTransform, GetObject().Name());
+        m_tradeConditionDisplay->m_uiFollower->BelongTo(TraderTransform());
         m_tradeConditionDisplay->Hide(true);
     }
     if (!m_notificationDisplay)
         m_notificationDisplay = CurrencyDisplayPool::Take();
-    if (m_notificationDisplay)
+    if (m_notificationDisplay) {
         m_notificationDisplay->Init({m_tradeList.front().currencyGivenType, 0}, m_conditionDisplayTransform,
                                     m_notificationWorldOffset, false);
+        m_notificationDisplay->m_uiFollower->BelongTo(TraderTransform());
+    }
 }
 
 Color TradeBehaviour::GroupColor() const

@@ -38,6 +38,7 @@ public:
 
     TradeState TradeStatus() const { return m_tradeStatus; }
     Transform* TraderTransform() const { return m_traderTransform; }
+    Transform& Figure() const override { return m_traderTransform ? *m_traderTransform : GetTransform(); }
     Color GroupColor() const;
     bool IsTriggered() const { return m_isTriggered; }
 

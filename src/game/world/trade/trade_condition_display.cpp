@@ -22,7 +22,7 @@ void TradeDisplay::RefreshCurrencyGiven(uint64_t amount) { m_givenCurrencyDispla
 
 void TradeConditionDisplay::Init(std::span<const Trade> tradeList, Transform* traderTransform, std::string_view name)
 {
-    m_uiFollower->transformToFollow = traderTransform;
+    m_uiFollower->Follow(traderTransform);
     if (!name.empty())
         GetObject().SetName("TradeConditionDisplay_" + std::string(name));
     AddRows(tradeList.size());

@@ -53,8 +53,10 @@ void UpgradableElement::TakeMarker()
     if (m_interactiveMarker)
         return;
     m_interactiveMarker = InteractiveMarkerPool::Take();
-    if (m_interactiveMarker)
+    if (m_interactiveMarker) {
         m_interactiveMarker->Init(&GetTransform());
+        m_interactiveMarker->m_uiFollower->BelongTo(&Figure());
+    }
 }
 
 void UpgradableElement::OnDisable()

@@ -35,6 +35,9 @@ public:
     /// Ignores a line that is not one of its own.
     virtual void Upgrade(IUpgradable& upgradable);
 
+    /// What the zone belongs to in the city, which its marker keeps clear of and its popup keeps in view.
+    virtual Transform& Figure() const { return GetTransform(); }
+
     const std::vector<std::unique_ptr<IUpgradable>>& UpgradableList() const { return m_upgradableList; }
 
     /// Seconds until the popup is asked for. The marker shows them.

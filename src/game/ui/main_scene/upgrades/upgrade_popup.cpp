@@ -1,12 +1,15 @@
 #include "game/ui/main_scene/upgrades/upgrade_popup.h"
 
 #include "engine/base/log.h"
+#include "engine/canvas/board.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/platform/screen.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "game/ui/widgets/push_button.h"
 #include "game/world/upgrades/idle_arcade_utils.h"
@@ -40,6 +43,7 @@ void UpgradePopup::OnEnable()
 void UpgradePopup::OnDisable()
 {
     AFadingPopup::OnDisable();
+    CameraManager::Frame(nullptr);
     if (!m_horizontalLayoutGroup->IsEnabled()) {
         m_gameUpgrades.front()->GetObject().MoveToFirstSibling();
         m_horizontalLayoutGroup->SetEnabled(true);
@@ -67,6 +71,21 @@ void UpgradePopup::Init(UpgradableElement& element)
     RefreshProgress();
     m_upgradeTitleText->SetText(element.name);
     m_upgradeImage->m_sprite = element.sprite;
+    if (m_sheet)
+        CameraManager::Frame(&element.Figure(), Room());
+}
+
+Rect UpgradePopup::Room() const
+{
+    constexpr float kAboveTitle = 40;  ///< Canvas pixels.
+    const float bottom = std::max(m_sheet->ScreenRect().max.y, m_upgradeTitleText->GetRect().ScreenRect().max.y);
+    float top = Screen::Size().y;
+    for (const Board* board : Board::AllLive()) {
+        const Rect rect = board->GetRect().ScreenRect();
+        if (board->m_layer == Board::Layer::Screen && board->IsShown() && rect.min.y > bottom)
+            top = std::min(top, rect.min.y);
+    }
+    return {{0, bottom + kAboveTitle}, {Screen::Size().x, top}};
 }
 
 void UpgradePopup::RefreshProgress()
@@ -164,6 +183,7 @@ void UpgradePopup::StartTutorial()
 Routine UpgradePopup::HidePopupCR(float delay, bool instant)
 {
     co_await BeginCR(false, delay);
+    CameraManager::Frame(nullptr);
     onUpgradePopupClosed.Raise(m_upgradeMade);
     co_await FadeCR(false, instant);
     OnHideFinished();

@@ -7,6 +7,7 @@
 
 namespace Quillo {
 class LayoutGroup;
+class RectTransform;
 class UpgradableElement;
 }  // namespace Quillo
 
@@ -25,6 +26,8 @@ public:
     Handle<Quillo::UI::ProgressBar> m_progressBar;
     Handle<LayoutGroup> m_horizontalLayoutGroup;  ///< Of the rows; disabled during the tutorial.
     std::vector<Handle<GameUpgrade>> m_gameUpgrades;
+    /// What it covers of the screen. While it is open, the camera keeps what it belongs to and the player above it.
+    Handle<RectTransform> m_sheet;
 
     static inline StaticEvent<> onUpgradePopupOpened;
     static inline StaticEvent<bool> onUpgradePopupClosed;  ///< With whether anything was bought.
@@ -49,6 +52,8 @@ private:
     void SetBaseLevel(int level);
     Routine CelebrateLevelCR();
     void StartTutorial();
+    /// The band of the screen between the sheet and the interface's boards above it, in canvas pixels.
+    Rect Room() const;
 
     Handle<UpgradableElement> m_upgradableElement;
     TutorialFinger m_closeFinger;
