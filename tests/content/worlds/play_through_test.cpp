@@ -401,7 +401,7 @@ TEST_P(OpenWorld, EveryLootKindIsRobbedAndSoldInItsWorld)
     }
 }
 
-TEST_P(OpenWorld, EveryStationTraderPostAndInteractionCanBeWalkedToFromTheSpawn)
+TEST_P(OpenWorld, EveryStationTraderPostBenchAndInteractionCanBeWalkedToFromTheSpawn)
 {
     const Vec3 start = GameManager::Player()->GetTransform().Position();
     int checked = 0;
@@ -420,6 +420,8 @@ TEST_P(OpenWorld, EveryStationTraderPostAndInteractionCanBeWalkedToFromTheSpawn)
         walk("trader", *trader, trader->GetTransform().Position());
     for (const CopCharacter* cop : FindAllInScene<CopCharacter>())
         walk("the post of", *cop, cop->GetTransform().Position());
+    for (const ToolUpgradeBehaviour* bench : FindAllInScene<ToolUpgradeBehaviour>())
+        walk("bench", *bench, bench->GetTransform().Position());
     for (const AInteractBehaviour* point : FindAllInScene<AInteractBehaviour>()) {
         const Transform& zone =
             point->m_interactPlayerTrigger ? point->m_interactPlayerTrigger->GetTransform() : point->GetTransform();
