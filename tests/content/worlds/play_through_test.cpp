@@ -464,6 +464,10 @@ TEST_P(OpenWorld, EveryTileIsArrivedOnWhereThePlayerCanWalkAway)
         EXPECT_EQ(TilemapUtilities::WorldPosToTilePos(arrival), tile.position);
         EXPECT_TRUE(leaves) << "the player is put down on tile " << tile.position.x << " " << tile.position.y << " at "
                             << arrival.x << " " << arrival.z << ", walled in";
+        // A bench's popup would open at once and cover the way out.
+        for (const ToolUpgradeBehaviour* bench : FindAllInScene<ToolUpgradeBehaviour>())
+            EXPECT_FALSE(bench->IsTriggered())
+                << "the player is put down on tile " << tile.position.x << " " << tile.position.y << " at a tool bench";
     }
     EXPECT_GE(checked, 40);
 }
