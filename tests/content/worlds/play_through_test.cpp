@@ -401,7 +401,7 @@ TEST_P(OpenWorld, EveryLootKindIsRobbedAndSoldInItsWorld)
     }
 }
 
-TEST_P(OpenWorld, EveryStationTraderPostAndInteractionCanBeWalkedToFromTheSpawn)
+TEST_P(OpenWorld, EveryStationTraderPostBenchAndInteractionCanBeWalkedToFromTheSpawn)
 {
     const Vec3 start = GameManager::Player()->GetTransform().Position();
     int checked = 0;
@@ -420,6 +420,8 @@ TEST_P(OpenWorld, EveryStationTraderPostAndInteractionCanBeWalkedToFromTheSpawn)
         walk("trader", *trader, trader->GetTransform().Position());
     for (const CopCharacter* cop : FindAllInScene<CopCharacter>())
         walk("the post of", *cop, cop->GetTransform().Position());
+    for (const ToolUpgradeBehaviour* bench : FindAllInScene<ToolUpgradeBehaviour>())
+        walk("bench", *bench, bench->GetTransform().Position());
     for (const AInteractBehaviour* point : FindAllInScene<AInteractBehaviour>()) {
         const Transform& zone =
             point->m_interactPlayerTrigger ? point->m_interactPlayerTrigger->GetTransform() : point->GetTransform();
@@ -462,6 +464,10 @@ TEST_P(OpenWorld, EveryTileIsArrivedOnWhereThePlayerCanWalkAway)
         EXPECT_EQ(TilemapUtilities::WorldPosToTilePos(arrival), tile.position);
         EXPECT_TRUE(leaves) << "the player is put down on tile " << tile.position.x << " " << tile.position.y << " at "
                             << arrival.x << " " << arrival.z << ", walled in";
+        // A bench's popup would open at once and cover the way out.
+        for (const ToolUpgradeBehaviour* bench : FindAllInScene<ToolUpgradeBehaviour>())
+            EXPECT_FALSE(bench->IsTriggered())
+                << "the player is put down on tile " << tile.position.x << " " << tile.position.y << " at a tool bench";
     }
     EXPECT_GE(checked, 40);
 }
