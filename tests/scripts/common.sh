@@ -5,6 +5,8 @@ build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# What the programs under test make for themselves goes there too, also when one is killed before it can tidy up.
+export TMPDIR=$scratch
 
 fail() {
     echo "FAILED: $*" >&2

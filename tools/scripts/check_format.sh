@@ -7,4 +7,4 @@ mode=(--dry-run --Werror)
 [[ ${1:-} != --fix ]] || mode=(-i)
 
 find benchmarks src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -n 50 -P "$(nproc)" clang-format-19 "${mode[@]}"
+    xargs -0 -n 50 -P "${CTEST_PARALLEL_LEVEL:-$(nproc)}" clang-format-19 "${mode[@]}"

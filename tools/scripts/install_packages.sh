@@ -16,10 +16,13 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} > 0)) || exit 0
 
+install=(apt-get install --no-install-recommends)
 as_root=()
 if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
-        echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+    # sudo is used only where it needs no password: a prompt would stop a run with no one at the terminal.
+    if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+        echo "Packages are missing, and this user cannot install them. As root, run:" >&2
+        echo "  ${install[*]} ${missing[*]}" >&2
         exit 1
     fi
     as_root=(sudo)
@@ -27,4 +30,4 @@ fi
 
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -y -qq "${missing[@]}"

@@ -164,7 +164,10 @@ TEST_P(LowriderShortfall, TheSongIsStillPlayedWithNoCutOrBounceWhereSomethingIsM
     EXPECT_NO_THROW(Do(R"(until 40 events /analytics contains {"name":"minigame_lost"})"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Station, LowriderShortfall, testing::Values(Shortfall{1, 2}, Shortfall{0, 0}));
+INSTANTIATE_TEST_SUITE_P(Station, LowriderShortfall, testing::Values(Shortfall{1, 2}, Shortfall{0, 0}),
+                         [](const auto& info) {
+                             return fmt::format("{}Cameras{}Wheels", info.param.cameras, info.param.wheels);
+                         });
 
 }  // namespace
 }  // namespace Quillo

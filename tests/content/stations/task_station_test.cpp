@@ -77,7 +77,8 @@ TEST_P(EveryAnimation, PaysWhatTheRunsDrew)
 
 INSTANTIATE_TEST_SUITE_P(TaskStation, EveryAnimation,
                          testing::Values("None", "WorldAndUI", "WorldAndCharacter", "WorldAndCharacterStack",
-                                         "CharacterAndUI", "CharacterStackAndUI"));
+                                         "CharacterAndUI", "CharacterStackAndUI"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TaskStationTest, ARewardOfNothingNeverWrapsAndItsRunsGoOn)
 {
@@ -120,7 +121,8 @@ TEST_P(Cancel, KeepsTheRunThatPaysAsItGoesAndEmptiesTheOther)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TaskStation, Cancel, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(TaskStation, Cancel, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Progressive" : "PaidAtTheEnd"; });
 
 /// A size that the task arrays lack, or a run of no time, is logged, and the station robs nobody.
 class Misconfigured : public TaskStationTest, public testing::WithParamInterface<std::string_view> {};
@@ -137,7 +139,8 @@ TEST_P(Misconfigured, StationIsInert)
 
 INSTANTIATE_TEST_SUITE_P(TaskStation, Misconfigured,
                          testing::Values("--set idleArcade.taskFullTimeArray=[2]",
-                                         "--set idleArcade.taskFullTimeArray=[2,3,0]"));
+                                         "--set idleArcade.taskFullTimeArray=[2,3,0]"),
+                         [](const auto& info) { return info.index == 0 ? "TooFewTimes" : "RunOfNoTime"; });
 
 /// A warehouse's hand, as far as a station asks.
 class Hand final : public Character {

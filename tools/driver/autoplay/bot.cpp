@@ -48,6 +48,9 @@ Json Bot::Play(double seconds, std::string_view milestone)
                                       &Bot::FollowObjective, &Bot::Sell,          &Bot::PayForTile,
                                       &Bot::CollectStock,    &Bot::VisitUpgrades, &Bot::Rob};
     m_phone.Host();
+    // Before the world shows, as when a script begins with the bot, it starts the game as `start` does.
+    if (!m_driver.Ask(Arguments({"world"})).contains("player"))
+        m_driver.Ask(Arguments({"start"}));
     m_start = m_phone.GetClock().SteadySeconds();
     Look();
     m_lastCash = m_sight.Cash();

@@ -149,8 +149,10 @@ TwinPlatform& Phone::Twins()
 
 void Phone::OpenDataFolder()
 {
+    if (m_options.dataFolder.empty() && !m_temporaryFolder)
+        m_temporaryFolder.emplace();
     const std::filesystem::path& folder =
-        m_options.dataFolder.empty() ? m_temporaryFolder.Path() : m_options.dataFolder;
+        m_options.dataFolder.empty() ? m_temporaryFolder->Path() : m_options.dataFolder;
     m_files.reset();
     m_lock.emplace(folder);
     m_disk.emplace(folder);

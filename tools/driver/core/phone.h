@@ -66,7 +66,8 @@ private:
     void OpenDataFolder();
     void OpenFirstScene();
 
-    TemporaryFolder m_temporaryFolder;
+    /// Made by the first launch that is given no data folder: a driver given one makes none.
+    std::optional<TemporaryFolder> m_temporaryFolder;
     std::optional<FolderLock> m_lock;
     std::optional<DiskFiles> m_disk;
     std::optional<WriteBehind> m_files;
