@@ -1,6 +1,7 @@
 #include "content/kit/ui.h"
 #include "content/screens/fading_screen.h"
 #include "content/screens/overlay_panels.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/icons.h"
 #include "game/ui/main_scene/map/minimap.h"
 #include "game/ui/main_scene/settings/settings_elements.h"
@@ -15,11 +16,13 @@ constexpr Vec2 kTile{Minimap::kTileSize, Minimap::kTileSize};
 constexpr float kMarkSize = 92;
 constexpr Vec2 kPagerSize{1016, 210};
 constexpr float kPagerBottom = Ui::kSafeBottom + 20;
-constexpr float kUnderCounters = 470;  ///< Canvas pixels from the top.
-// The map's room: under the corner's buttons, over the pager and the flight, within the sides.
+// The map's card: under the counters and the corner's buttons, over the pager and the flight, within the sides.
 constexpr float kFrameTop = 600;
 constexpr float kFrameBottom = kPagerBottom + kPagerSize.y + 230;
 constexpr float kFrameSide = 40;
+// The sea inside the card's ink line, clear of its lip.
+constexpr Insets kSeaInsets{18, 32, 18, 18};
+constexpr float kSeaRadius = 40;
 
 /// A mark fills its tile's square from the lower left corner, which the panel places.
 void BuildMark(Object& root)
@@ -43,24 +46,27 @@ RectTransform& AddPlayerMarker(Object& map)
     return marker.Get<RectTransform>();
 }
 
+/// The map lies on a card in the room that the counters, the corner and the pager leave, cut to the world's sea
+/// inside the card's edge, so that none of its rows passes under them.
 void AddMap(MapPanel& panel, Object& root)
 {
-    panel.m_waterMask = Ui::AddBox(root, "Water", Palette::kDeepWater, {}, Ui::Filling());
-    panel.m_waterMask->m_blocksPointer = true;
-    Object& frame = Ui::AddNode(root, "Frame", Ui::Filling({kFrameSide, kFrameBottom, kFrameSide, kFrameTop}));
-    panel.m_mapFrame = frame.Get<RectTransform>();
-    Image& map = Ui::AddPicture(frame, {}, Ui::Centered(Vec2(1900)));
+    // The city all but hidden behind, so that its boards do not read through round the card.
+    Ui::AddDimmer(root).m_color.a = 0.9f;
+    Object& frame = Ui::AddCard(root, "Frame", Ui::Filling({kFrameSide, kFrameBottom, kFrameSide, kFrameTop}));
+    panel.m_waterMask =
+        Ui::AddBox(frame, "Water", Palette::kDeepWater, {.radius = kSeaRadius}, Ui::Filling(kSeaInsets));
+    Object& sea = panel.m_waterMask->GetObject();
+    sea.Add<RectMask>().m_cornerRadius = kSeaRadius;
+    Image& map = Ui::AddPicture(sea, {}, Ui::Centered(Vec2(1900)));
     map.GetObject().SetName("Map");
     panel.m_mapImage = map;
+    panel.m_tileEdges = Ui::AddPicture(map.GetObject(), {}, Ui::Filling());
+    panel.m_tileEdges->GetObject().SetName("TileEdges");
     Object& marks = Ui::AddNode(map.GetObject(), "Marks");
     panel.m_smallImgContainer = marks;
     panel.m_iconTemplate = {"Mark", BuildMark};
     panel.m_toUnlockSprite = Icons::Get("lock");
     panel.m_playerIconTransform = AddPlayerMarker(map.GetObject());
-
-    // The map darkens under the counters, so that the marks passing below them do not read as theirs.
-    Ui::AddBox(root, "Haze", Palette::kInk.WithAlpha(0.5f), {.softness = 60},
-               Ui::TopBand(-60, kUnderCounters + 60, -60));
 }
 
 /// The world's name between the arrows, on a card at the bottom, and the flight above it.

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/icons.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -7,6 +8,8 @@
 #include "game/ui/main_scene/game_panel.h"
 #include "game/ui/main_scene/map/map_panel.h"
 #include "game/ui/main_scene/map/minimap.h"
+#include "game/ui/top_bar/currency_counter.h"
+#include "game/ui/top_bar/money_top_canvas.h"
 #include "game/ui/widgets/push_button.h"
 #include "game/world/tiles/tile.h"
 #include "game/world/tiles/tilemap.h"
@@ -31,14 +34,22 @@ class Kiosk final : public AInteractBehaviour {
     void Init() override {}
 };
 
+/// The canvas rectangle that a tile's square of the shown world covers, as drawn.
+Rect OnScreen(const MapPanel& panel, Int2 tile)
+{
+    const Minimap& world = *ApplicationManager::Assets().minimaps[size_t(panel.PreviewIndex())];
+    const Rect picture = panel.m_mapImage->GetObject().Get<RectTransform>().ScreenRect();
+    const float perUnit = picture.Size().x / world.pixelSize.x;
+    const Vec2 lowerLeft = picture.min + world.PlaceOf(tile) * perUnit;
+    return {lowerLeft, lowerLeft + Minimap::kTileSize * perUnit};
+}
+
 class Map : public GameTest {
 protected:
     static MapPanel& Panel() { return *FindInScene<MapPanel>(Search::IncludeInactive); }
     static Transform& Picture() { return Panel().m_mapImage->GetTransform(); }
     static Vec2 Where() { return Vec2(Picture().LocalPosition()); }
     static float Scale() { return Picture().LocalScale().x; }
-    static RectTransform& Frame() { return *Panel().m_mapFrame; }
-    static float FrameScale() { return Frame().GetTransform().LocalScale().x; }
 
     void Open()
     {
@@ -51,14 +62,15 @@ TEST_F(Map, OneFingerDragsTheMapOnlyWhenItStartsNearTheCentre)
 {
     Start("--unlock 0");
     Open();
-    // The map keeps under the finger, whatever the scale of the frame that it is shown in.
+    // The map keeps under the finger.
     const Vec2 start = Where();
-    const float frame = FrameScale();
+    const Vec2 spawn = OnScreen(Panel(), {0, 0}).min;
     Do("touch down 0 540 1170");
     Do("touch move 0 640 1100");
-    EXPECT_EQ(Where(), start + Vec2(100, -70) / frame);
+    EXPECT_EQ(Where(), start + Vec2(100, -70));
+    EXPECT_EQ(OnScreen(Panel(), {0, 0}).min, spawn + Vec2(100, -70));
     Do("touch move 0 600 1250");
-    EXPECT_EQ(Where(), start + Vec2(60, 80) / frame);
+    EXPECT_EQ(Where(), start + Vec2(60, 80));
     Do("touch up 0 600 1250");
 
     const Vec2 dragged = Where();
@@ -103,41 +115,27 @@ TEST_F(Map, TwoFingersZoomBetweenHalfAndTwiceAndTheMarksGoWhenItIsSmall)
     EXPECT_EQ(Scale(), MapPanel::kMinScale);
 }
 
-/// The canvas rectangle that a tile's square covers, as drawn.
-Rect OnScreen(const MapPanel& panel, const Minimap& world, Int2 tile)
+TEST_F(Map, TheCurrentWorldOpensAroundThePlayerInItsFrameAndAnotherWorldWholeAndSmall)
 {
-    const Rect picture = panel.m_mapImage->GetObject().Get<RectTransform>().ScreenRect();
-    const float perUnit = picture.Size().x / world.pixelSize.x;
-    const Vec2 lowerLeft = picture.min + world.PlaceOf(tile) * perUnit;
-    return {lowerLeft, lowerLeft + Minimap::kTileSize * perUnit};
-}
-
-/// The room that the frame is given, before it is scaled about its middle.
-Rect Room(const MapPanel& panel)
-{
-    RectTransform& frame = *panel.m_mapFrame;
-    const Vec2 middle = frame.ScreenRect().Center();
-    return {middle - frame.Size() / 2.0f, middle + frame.Size() / 2.0f};
-}
-
-TEST_F(Map, TheCurrentWorldOpensFramedOnWhatThePlayerHasAndAnotherWorldWholeAndSmall)
-{
-    Start();
+    // On the shorter screen, where the room is least.
+    Start("--size 540x960");
     Open();
     MapPanel& panel = Panel();
     EXPECT_EQ(panel.m_previewName->Text(), "Brokelin\nNew Vork");
     EXPECT_TRUE(panel.m_playerIconTransform->GetObject().IsActive());
-    EXPECT_EQ(Scale(), 1);
-    // A new game's one open tile and the pads round it fill the free room, in its middle.
+    // The player's tile, (0, 0), at scale 1 in the middle of the sea that the map is cut to.
     const Minimap& world = *ApplicationManager::Assets().minimaps[0];
-    const Rect room = Room(panel);
-    const Rect spawn = OnScreen(panel, world, {0, 0});
-    EXPECT_GT(FrameScale(), 1);
-    EXPECT_NEAR(spawn.Center().x, room.Center().x, 1);
-    EXPECT_NEAR(spawn.Center().y, room.Center().y, 1);
-    for (const Int2& pad : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
-        EXPECT_TRUE(room.Contains(OnScreen(panel, world, pad).min)) << pad.x << "," << pad.y;
-        EXPECT_TRUE(room.Contains(OnScreen(panel, world, pad).max)) << pad.x << "," << pad.y;
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Where(), world.pixelSize * 0.5f - world.PlaceOf({0, 0}) - Minimap::kTileSize / 2);
+    const Rect sea = panel.m_waterMask->GetRect().ScreenRect();
+    const Rect spawn = OnScreen(panel, {0, 0});
+    EXPECT_NEAR(spawn.Center().x, sea.Center().x, 1);
+    EXPECT_NEAR(spawn.Center().y, sea.Center().y, 1);
+    EXPECT_TRUE(panel.m_waterMask->GetObject().Find<RectMask>());
+    // No row of it passes under a counter.
+    for (const Handle<CurrencyCounter>& counter : MoneyTopCanvas::Instance()->m_leftCurrencyCounterArray) {
+        if (counter && counter->GetObject().IsActive())
+            EXPECT_LT(sea.max.y, counter->GetObject().Get<RectTransform>().ScreenRect().min.y);
     }
     EXPECT_FALSE(panel.m_fastTravelBtn->GetObject().IsActive());
     EXPECT_FALSE(panel.m_previewPreviousWorldBtn->GetObject().IsActive());
@@ -149,10 +147,6 @@ TEST_F(Map, TheCurrentWorldOpensFramedOnWhatThePlayerHasAndAnotherWorldWholeAndS
     EXPECT_FALSE(panel.m_playerIconTransform->GetObject().IsActive());
     EXPECT_EQ(Where(), Vec2(0));
     EXPECT_EQ(Scale(), MapPanel::kMinScale);
-    // Its whole plan lies in the room, corner to corner.
-    const Minimap& other = *ApplicationManager::Assets().minimaps[1];
-    EXPECT_TRUE(room.Contains(OnScreen(panel, other, other.plan->minTile).min));
-    EXPECT_TRUE(room.Contains(OnScreen(panel, other, other.plan->maxTile).max));
     EXPECT_FALSE(panel.m_previewNextWorldBtn->GetObject().IsActive());
     // Never visited: no flight.
     EXPECT_FALSE(panel.m_fastTravelBtn->GetObject().IsActive());
@@ -179,7 +173,7 @@ TEST_F(Map, ATileThatOpensPaintsItsPixelAndAnAffordablePadBlinks)
         const Int2 at = world.PixelOf(neighbour);
         return world.mapTexture->Pixels()[size_t(at.y * world.mapTexture->Size().x + at.x)];
     };
-    EXPECT_EQ(pixel(), Color32(Minimap::LockedShade(tile.m_tileColor)));
+    EXPECT_EQ(pixel(), Color32(Minimap::kLockedColor));
     const auto padColor = [&] {
         for (const Object* mark : panel.m_smallImgContainer->Children()) {
             if (mark->Name() == "NotUnlocked" && !mark->IsDoomed())

@@ -56,7 +56,20 @@ TEST(Minimap, TheSquareLeavesABorderOnTheLongerSideAndCentresTheShorterOne)
     }
 }
 
-TEST(Minimap, AnOpenTileShowsItsColourAndEveryOtherTileOfThePlanIsShadedAsLocked)
+/// A colour of the given hue, saturation and value, all 0..1, opaque.
+Color FromHsv(float hue, float saturation, float value)
+{
+    const float sector = hue * 6;
+    const float chroma = value * saturation;
+    const float second = chroma * (1 - std::abs(std::fmod(sector, 2.0f) - 1));
+    const float least = value - chroma;
+    const std::array<Vec3, 6> sectors{Vec3(chroma, second, 0), Vec3(second, chroma, 0), Vec3(0, chroma, second),
+                                      Vec3(0, second, chroma), Vec3(second, 0, chroma), Vec3(chroma, 0, second)};
+    const Vec3 rgb = sectors[size_t(sector) % 6] + least;
+    return {rgb.r, rgb.g, rgb.b, 1};
+}
+
+TEST(Minimap, AnOpenTileShowsItsColourAndEveryOtherTileOfThePlanIsLocked)
 {
     const WorldPlan plan = PlanOf({{0, 0}, {1, 0}, {2, 0}});
     TilesSaves saves;
@@ -65,19 +78,41 @@ TEST(Minimap, AnOpenTileShowsItsColourAndEveryOtherTileOfThePlanIsShadedAsLocked
     saves.Add({9, 9}, {.unlocked = true});  // Not of this world: ignored, and nothing is written beyond the picture.
     const Minimap minimap(0, &plan, &saves);
 
+    const Color navy = FromHsv(0.62777776f, 0.9f, 0.35f);
     ExpectColor(PixelAt(minimap, minimap.PixelOf({0, 0})), kRoad);
-    // A tile to come sinks most of the way into the navy, yet keeps a trace of its own colour.
-    const auto fromNavy = [](Color color) {
-        const Color navy = Minimap::kLockedColor;
-        return glm::distance(Vec3(color.r, color.g, color.b), Vec3(navy.r, navy.g, navy.b));
-    };
-    const Color locked = PixelAt(minimap, minimap.PixelOf({1, 0}));
-    ExpectColor(locked, Minimap::LockedShade(kRoad));
-    EXPECT_LT(fromNavy(locked), fromNavy(kRoad) / 2);
-    EXPECT_GT(fromNavy(locked), 0.05f);
-    ExpectColor(PixelAt(minimap, minimap.PixelOf({2, 0})), Minimap::LockedShade(kRoad));
+    ExpectColor(PixelAt(minimap, minimap.PixelOf({1, 0})), navy);
+    ExpectColor(PixelAt(minimap, minimap.PixelOf({2, 0})), navy);
     ExpectColor(PixelAt(minimap, {0, 0}), kClear);
     EXPECT_EQ(minimap.PlaceOf({2, 0}), Vec2(300, 200));
+}
+
+/// A texel of the edges drawn over the picture: `texel` counts from the lower left corner of the tile at `pixel`.
+Color EdgeAt(const Minimap& minimap, Int2 pixel, Int2 texel)
+{
+    const Int2 at = pixel * Minimap::kEdgeTexels + texel;
+    return minimap.edgeTexture->Pixels()[size_t(at.y * minimap.edgeTexture->Size().x + at.x)].Unpacked();
+}
+
+TEST(Minimap, EveryTileOfThePlanIsEdgedLightAboveAndDarkBelowAndTheSeaIsLeftBare)
+{
+    const WorldPlan plan = PlanOf({{0, 0}, {1, 0}, {2, 0}});
+    TilesSaves saves;
+    saves.Add({0, 0}, {.unlocked = true});
+    const Minimap minimap(0, &plan, &saves);
+    constexpr int kLast = Minimap::kEdgeTexels - 1;
+
+    EXPECT_EQ(minimap.edgeTexture->Size(), minimap.mapTexture->Size() * Minimap::kEdgeTexels);
+    for (const Int2& tile : {Int2(0, 0), Int2(1, 0)}) {
+        const Int2 pixel = minimap.PixelOf(tile);
+        const Color top = EdgeAt(minimap, pixel, {kLast / 2, kLast});
+        const Color bottom = EdgeAt(minimap, pixel, {kLast / 2, 0});
+        EXPECT_GT(top.a, 0);
+        EXPECT_GT(bottom.a, 0);
+        EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b);
+        // The face of the tile shows its own pixel through.
+        ExpectColor(EdgeAt(minimap, pixel, Int2(kLast / 2)), kClear);
+    }
+    ExpectColor(EdgeAt(minimap, {0, 0}, {kLast / 2, kLast}), kClear);
 }
 
 TEST(Minimap, AWorldWithoutAPlanOrSavesIsAnEmptyPicture)
@@ -89,7 +124,7 @@ TEST(Minimap, AWorldWithoutAPlanOrSavesIsAnEmptyPicture)
         ExpectColor(pixel.Unpacked(), kClear);
 
     const WorldPlan plan = PlanOf({{0, 0}});
-    ExpectColor(PixelAt(Minimap(0, &plan, nullptr), {1, 1}), Minimap::LockedShade(kRoad));
+    ExpectColor(PixelAt(Minimap(0, &plan, nullptr), {1, 1}), Minimap::kLockedColor);
 }
 
 }  // namespace

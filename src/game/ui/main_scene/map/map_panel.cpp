@@ -145,6 +145,7 @@ void MapPanel::LoadMinimap(int index)
     m_mapImage->GetObject().SetActive(true);
     m_mapImage->GetObject().Get<RectTransform>().SetSize(minimap->pixelSize);
     m_mapImage->m_sprite = minimap->AsSprite();
+    m_tileEdges->m_sprite = minimap->EdgesAsSprite();
     const std::vector<Color>& water = ApplicationManager::Assets().minimapWaterColorArray;
     if (const Color* color = TryAt(water, index))
         m_waterMask->m_color = *color;
@@ -249,53 +250,17 @@ void MapPanel::ShowPlayer(const Minimap& minimap)
     const PlayerCharacter* player = GameManager::Player();
     if (!IsCurrentWorld(minimap.index) || !player) {
         m_playerIconTransform->GetObject().SetActive(false);
-        map.SetLocalScale(kMinScale);
-        if (minimap.plan)
-            Frame(minimap, minimap.plan->minTile, minimap.plan->maxTile, kMinScale);
         map.SetLocalPosition({});
+        map.SetLocalScale(kMinScale);
         return;
     }
     const Int2 tile = TilemapUtilities::WorldPosToTilePos(player->GetTransform().Position());
+    const Vec2 marker = minimap.PlaceOf(tile);
     m_playerIconTransform->GetObject().SetActive(true);
-    m_playerIconTransform->SetAnchoredPosition(minimap.PlaceOf(tile));
+    m_playerIconTransform->SetAnchoredPosition(marker);
+    map.SetLocalPosition(Vec3(minimap.pixelSize * 0.5f - marker - Minimap::kTileSize / 2, 0));
     map.SetLocalScale(1);
-    FrameOpenTiles(minimap, tile);
 }
-
-void MapPanel::FrameOpenTiles(const Minimap& minimap, Int2 playerTile)
-{
-    Int2 lowest = playerTile;
-    Int2 highest = playerTile;
-    const TilesSaves* saves = SavesOf(minimap.index);
-    const Tilemap* tilemap = GameManager::CurrentTilemap();
-    if (saves && tilemap) {
-        for (const auto& [position, save] : *saves) {
-            const Tile* tile = tilemap->FindTile(position);
-            if (tile && (tile->IsUnlocked() || tile->HasDisplayedCondition())) {
-                lowest = glm::min(lowest, position);
-                highest = glm::max(highest, position);
-            }
-        }
-    }
-    Frame(minimap, lowest, highest, 1, playerTile);
-}
-
-void MapPanel::Frame(const Minimap& minimap, Int2 lowest, Int2 highest, float mapScale, std::optional<Int2> focus)
-{
-    const Vec2 framed = (Vec2(highest - lowest + 1) + 2 * m_framedMargin) * Minimap::kTileSize * mapScale;
-    const Vec2 room = m_mapFrame ? m_mapFrame->Size() : framed;
-    const float fits = std::min(room.x / framed.x, room.y / framed.y);
-    const float scale = std::clamp(fits, m_frameScales.x, m_frameScales.y);
-    if (m_mapFrame)
-        m_mapFrame->GetTransform().SetLocalScale(scale);
-    // What cannot be framed whole at a scale where its marks still read is centred on the focus.
-    Vec2 middle = (minimap.PlaceOf(lowest) + minimap.PlaceOf(highest) + Minimap::kTileSize) * 0.5f;
-    if (focus && scale > fits)
-        middle = minimap.PlaceOf(*focus) + Minimap::kTileSize / 2;
-    m_mapImage->GetTransform().SetLocalPosition(Vec3((minimap.pixelSize * 0.5f - middle) * mapScale, 0));
-}
-
-float MapPanel::FrameScale() const { return m_mapFrame ? m_mapFrame->GetTransform().LocalScale().x : 1; }
 
 void MapPanel::RefreshPreviewBtnAvailability()
 {

@@ -6,8 +6,6 @@
 #include "engine/scene/template.h"
 #include "game/ui/ui_panel.h"
 
-#include <optional>
-
 namespace Quillo {
 
 class CanvasGroup;
@@ -46,12 +44,8 @@ public:
     Handle<CanvasGroup> m_canvasGroup;
     Handle<Image> m_waterMask;  ///< Behind the map, in the world's sea colour.
     Handle<Image> m_mapImage;   ///< What moves and scales.
-    /// The room left free by the counters and the pager, which holds the map: it is scaled so that what the player
-    /// has of the world fills it when the map opens.
-    Handle<RectTransform> m_mapFrame;
-    float m_framedMargin = 1;        ///< Tiles of room round what is framed.
-    Vec2 m_frameScales{0.6f, 1.6f};  ///< The least and the most that the frame is scaled.
-    Sprite m_toUnlockSprite;         ///< Over a pad that the player can pay.
+    Handle<Image> m_tileEdges;  ///< Over the picture, in its units: the edges of the world's tiles.
+    Sprite m_toUnlockSprite;    ///< Over a pad that the player can pay.
     Template<MapIconView> m_iconTemplate;
     Handle<Object> m_smallImgContainer;           ///< The marks, laid out in the picture's units.
     Handle<RectTransform> m_playerIconTransform;  ///< Likewise.
@@ -97,13 +91,6 @@ private:
     void AddIcon(const Minimap& minimap, Int2 tile, const MapIcon& mark);
     void AddPadIcon(const Minimap& minimap, Tile& tile);
     void ShowPlayer(const Minimap& minimap);
-    /// Scales the frame so that the tiles from `lowest` to `highest` fill it at the map's scale `mapScale`, and
-    /// centres them; or, when they cannot be framed whole, the `focus`.
-    void Frame(const Minimap& minimap, Int2 lowest, Int2 highest, float mapScale, std::optional<Int2> focus = {});
-    /// The open tiles of the live world, the pads on offer beside them and the player's own.
-    void FrameOpenTiles(const Minimap& minimap, Int2 playerTile);
-    /// Canvas pixels per unit of the map's parent.
-    float FrameScale() const;
 
     void LoadNextMiniMap();
     void LoadPreviousMiniMap();

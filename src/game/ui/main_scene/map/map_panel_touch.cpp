@@ -48,8 +48,7 @@ void MapPanel::Drag()
         m_mapStartPos = map.LocalPosition();
     }
     if (touches.size() == 1 && WithinReach(m_touchStartPos)) {
-        // The map keeps under the finger, whatever the frame's scale.
-        map.SetLocalPosition(m_mapStartPos + (Flat(touches[0].position) - m_touchStartPos) / FrameScale());
+        map.SetLocalPosition(m_mapStartPos + Flat(touches[0].position) - m_touchStartPos);
         Clamp();
     }
 }
@@ -72,7 +71,7 @@ void MapPanel::Zoom()
     const float growth = (length - m_startZoomLength) * Time::Delta() * kZoomSpeed;
     map.SetLocalScale(map.LocalScale() + growth);
     m_startZoomLength = length;
-    map.SetLocalPosition(m_mapStartPos + (Flat(middle) - m_touchStartPos) / FrameScale());
+    map.SetLocalPosition(m_mapStartPos + Flat(middle) - m_touchStartPos);
     Clamp();
 }
 

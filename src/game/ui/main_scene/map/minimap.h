@@ -15,12 +15,9 @@ struct WorldPlan;
 class Minimap {
 public:
     static constexpr float kTileSize = 100;  ///< Interface units per pixel.
-    /// What a tile that is not open yet sinks into: a deep navy (hue 226°, saturation 0.9, value 0.35).
+    /// A tile that is not open yet: a deep navy (hue 226°, saturation 0.9, value 0.35).
     static constexpr Color kLockedColor{0.035f, 0.1085f, 0.35f, 1};
-    static constexpr float kLockedShade = 0.6f;  ///< 0..1: how far into it.
-
-    /// A tile to come keeps a trace of its own colour, so that the streets of the plan read through the navy.
-    static Color LockedShade(Color tileColor) { return Lerp(tileColor, kLockedColor, kLockedShade); }
+    static constexpr int kEdgeTexels = 16;  ///< Texels across a tile of the edges' picture.
 
     /// An empty picture for a world that there is not.
     Minimap(int index, const WorldPlan* plan, const TilesSaves* saves);
@@ -28,6 +25,9 @@ public:
     const WorldPlan* plan;
     Int2 offset;  ///< The tile drawn at pixel (0, 0).
     std::shared_ptr<Texture> mapTexture;
+    /// Drawn over the picture: each tile of the plan lit along its top and left edges and shaded along the others,
+    /// so that a block of tiles to come reads as the streets that it holds.
+    std::shared_ptr<Texture> edgeTexture;
     Vec2 pixelSize;  ///< The size that the picture is shown at.
     int index;
 
@@ -35,6 +35,7 @@ public:
     /// The corner of a tile's square, from the picture's lower left corner.
     Vec2 PlaceOf(Int2 tile) const { return Vec2(PixelOf(tile)) * kTileSize; }
     Sprite AsSprite() const;
+    Sprite EdgesAsSprite() const;
 };
 
 }  // namespace Quillo
