@@ -55,7 +55,10 @@ const Content::DevScene kCrowd("crowd", [](Object& root) {
     Object& under = board(canvas, "Under", {100, 100}, {400, 300}, Board::Layer::Screen);
     board(under, "Inner", {20, 20}, {100, 100}, Board::Layer::Screen);
     board(canvas, "Over", {450, 350}, {200, 200}, Board::Layer::Screen);
-    board(canvas, "Sheet", {400, 300}, {600, 600}, Board::Layer::Popup);
+    // Boards that meet only where a popup hides them do not clash.
+    board(canvas, "Behind", {700, 600}, {100, 100}, Board::Layer::Screen);
+    board(canvas, "AlsoBehind", {750, 650}, {100, 100}, Board::Layer::Screen);
+    board(canvas, "Sheet", {520, 300}, {540, 600}, Board::Layer::Popup);
     Object& spilt = board(canvas, "Spilt", {100, 1500}, {300, 100}, Board::Layer::Screen);
     AddText(spilt, "In", kCaption, Pinned(Anchor::kCenter, {}, {200, 60}));
     AddText(spilt, "Out", kCaption, Pinned(Anchor::kCenter, {0, 120}, {200, 60}));
@@ -258,7 +261,7 @@ TEST(DriverBoards, TheScreenNamesWhatOverlapsAndWhatSpills)
     Driver driver({.dataFolder = folder.Path(), .scene = "crowd"});
     driver.Do("wait 0.1");
     const Json screen = driver.Do("screen");
-    EXPECT_EQ(screen["boards"].size(), 6u);
+    EXPECT_EQ(screen["boards"].size(), 8u);
     EXPECT_EQ(screen["player"], Json());
     ASSERT_EQ(screen["clashes"].size(), 2u) << screen["clashes"].dump();
     EXPECT_EQ(screen["clashes"][0]["overlap"], Json({"Under", "Over"}));

@@ -81,13 +81,14 @@ void BoardLayout::Arrange(std::span<Spot> spots, std::span<const Rect> keepOut, 
         m_order.insert(at, i);
     }
     m_placed.clear();
+    const Rect readable{screen.min + Vec2(kEdge, kBottomBand), screen.max - Vec2(kEdge, kTopBand)};
     for (const size_t i : m_order) {
         Spot& spot = spots[i];
         if (!Meets(spot.rect, screen)) {
             spot.goal = Vec2(0);
             continue;
         }
-        Place(spot, keepOut, Grown(screen, -kEdge));
+        Place(spot, keepOut, readable);
         m_placed.push_back(Moved(spot.rect, spot.goal));
     }
 }
@@ -186,11 +187,16 @@ void BoardLayout::Run(float seconds)
     }
     Arrange(m_spots, m_keepOut, screen);
 
+    // A board that is given another place eases there. While its place only drifts, as its owner or the camera
+    // moves, it keeps to it, and only what is left of an earlier move eases away.
     const float ease = 1 - std::exp(-kEaseRate * seconds);
     for (size_t i = 0; i < m_boards.size(); ++i) {
         Board& board = *m_boards[i];
-        board.m_goal = m_spots[i].goal;
-        const Vec2 shift = board.m_hasBeenPlaced ? Lerp(board.m_shift, board.m_goal, ease) : board.m_goal;
+        const Vec2 goal = m_spots[i].goal;
+        const bool drifts = glm::length(goal - board.m_goal) < kStickiness;
+        const Vec2 behind = board.m_shift - (drifts ? board.m_goal : goal);
+        board.m_goal = goal;
+        const Vec2 shift = board.m_hasBeenPlaced ? goal + behind * (1 - ease) : goal;
         board.GetTransform().SetPosition(board.GetTransform().Position() + Vec3(shift - board.m_shift, 0));
         board.m_shift = shift;
         board.m_hasBeenPlaced = true;

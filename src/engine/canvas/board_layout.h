@@ -26,15 +26,19 @@ public:
         Vec2 goal{0};      ///< Out: the shift that it is given now.
     };
 
-    static constexpr float kGap = 10;         ///< Canvas pixels between a board and what it keeps clear of.
-    static constexpr float kEdge = 12;        ///< Canvas pixels between a board and the screen's edge.
+    static constexpr float kGap = 10;   ///< Canvas pixels between a board and what it keeps clear of.
+    static constexpr float kEdge = 12;  ///< Canvas pixels between a board and the screen's side.
+    /// Canvas pixels at the screen's top and bottom that hold nothing to read: the phone draws its own there.
+    static constexpr float kTopBand = 110;
+    static constexpr float kBottomBand = 60;
     static constexpr float kStickiness = 60;  ///< How many pixels of moving a new place must save to be taken.
     static constexpr float kEaseRate = 12;    ///< Per second: the share of its way that a board makes up.
 
     /// The figure that every world board keeps clear of; none to have none.
     static void SetSharedFigure(Transform* figure);
 
-    /// Gives each spot its goal. A spot that lies wholly off the screen stays where it is.
+    /// Gives each spot its goal, within the screen's sides and clear of its top and bottom bands. A spot that lies
+    /// wholly off the screen stays where it is.
     void Arrange(std::span<Spot> spots, std::span<const Rect> keepOut, Rect screen);
 
     /// Arranges the live world boards as the main camera shows their figures, then eases each towards its goal.

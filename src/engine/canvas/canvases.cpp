@@ -192,7 +192,8 @@ std::vector<VisibleBoard> VisibleBoards()
     WalkInDrawingOrder([&](const Object& object, const Inherited& inherited) {
         if (!IsShown(object, inherited))
             return false;
-        if (const Board* board = FindLive<Board>(object)) {
+        // A board whose parts have all shrunk away or been put aside draws nothing, as the layout knows too.
+        if (const Board* board = FindLive<Board>(object); board && board->IsShown()) {
             if (const std::optional<Rect> rect = VisiblePart(*board, inherited))
                 boards.push_back({board, object.Name(), *rect, board->m_layer, NameOf(board->m_follows), {}});
         }

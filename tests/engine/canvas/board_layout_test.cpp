@@ -61,6 +61,12 @@ TEST(BoardLayout, BoardsStayOutOfTheScreensBoardsAndOnTheScreen)
     EXPECT_EQ(Placed(spots[1]).max.x, kScreen.max.x - BoardLayout::kEdge);
     // What its owner has put off the screen stays off it.
     EXPECT_EQ(spots[2].goal, Vec2(0));
+
+    // The bands at the top and the bottom, where the phone draws its own, hold no board, even half off the screen.
+    spots = {{.rect = Box(400, 2300, 300, 100)}, {.rect = Box(400, -50, 300, 100)}};
+    layout.Arrange(spots, {}, kScreen);
+    EXPECT_EQ(Placed(spots[0]).max.y, kScreen.max.y - BoardLayout::kTopBand);
+    EXPECT_EQ(Placed(spots[1]).min.y, BoardLayout::kBottomBand);
 }
 
 TEST(BoardLayout, ABoardKeepsItsPlaceUntilAnotherIsClearlyBetter)

@@ -99,13 +99,21 @@ Json DescribeBoard(const VisibleBoard& board)
             {"texts", std::move(texts)}};
 }
 
+/// Where two boards meet under a popup drawn after them both, the popup hides the place where they meet.
+bool HiddenByPopup(const std::vector<VisibleBoard>& boards, size_t later, const Rect& shared)
+{
+    return std::any_of(boards.begin() + std::ptrdiff_t(later) + 1, boards.end(),
+                       [&](const VisibleBoard& popup) { return IsPopup(popup) && Holds(popup.rect, shared); });
+}
+
 void AddOverlaps(const std::vector<VisibleBoard>& boards, Json& clashes)
 {
     for (size_t later = 0; later < boards.size(); ++later) {
         for (size_t earlier = 0; earlier < later; ++earlier) {
             const VisibleBoard& a = boards[earlier];
             const VisibleBoard& b = boards[later];
-            if (Overlap(a.rect, b.rect) && !EitherHolds(a, b) && !IsPopup(b))
+            if (Overlap(a.rect, b.rect) && !EitherHolds(a, b) && !IsPopup(b) &&
+                !HiddenByPopup(boards, later, Intersection(a.rect, b.rect)))
                 clashes.push_back({{"overlap", {Called(a), Called(b)}}, {"rects", {ToJson(a.rect), ToJson(b.rect)}}});
         }
     }
