@@ -158,9 +158,11 @@ void BoardLayout::Run(float seconds)
         return;
 
     m_keepOut.clear();
+    std::optional<Rect> shared;
     if (*sharedFigure) {
-        if (const std::optional<Rect> figure = CoverOf(*camera, **sharedFigure, m_sharedFigure, 0))
-            m_keepOut.push_back(*figure);
+        shared = CoverOf(*camera, **sharedFigure, m_sharedFigure, 0);
+        if (shared)
+            m_keepOut.push_back(*shared);
     }
     const std::span<StandingBoard* const> signs = StandingBoard::AllLive();
     for (size_t i = 0; i < signs.size(); ++i) {
@@ -190,7 +192,11 @@ void BoardLayout::Run(float seconds)
     for (size_t i = 0; i < m_boards.size(); ++i) {
         Board& board = *m_boards[i];
         board.m_goal = m_spots[i].goal;
-        const Vec2 shift = board.m_hasBeenPlaced ? Lerp(board.m_shift, board.m_goal, ease) : board.m_goal;
+        Vec2 shift = board.m_hasBeenPlaced ? Lerp(board.m_shift, board.m_goal, ease) : board.m_goal;
+        // Easing never trails a board over the shared figure, which may walk into it faster than it eases away.
+        if (shared && Meets(Moved(m_spots[i].rect, shift), *shared) &&
+            !Meets(Moved(m_spots[i].rect, board.m_goal), *shared))
+            shift = board.m_goal;
         board.GetTransform().SetPosition(board.GetTransform().Position() + Vec3(shift - board.m_shift, 0));
         board.m_shift = shift;
         board.m_hasBeenPlaced = true;
