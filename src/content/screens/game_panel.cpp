@@ -18,7 +18,7 @@ using namespace Scene::MainScene::UI;
 namespace {
 
 constexpr float kSlotSize = 180;
-constexpr float kGaugeBottom = 640;     ///< Above the resting joystick.
+constexpr float kGaugeBottom = 240;     ///< Under the duel's pinned player, over the joystick he cannot use meanwhile.
 constexpr float kCountersHeight = 340;  ///< What the main counters of the top bar take below the safe margin.
 constexpr float kBannerHeight = 230;
 /// Canvas pixels from the screen's middle up to the band's: clear of the player below it, under the objective card.

@@ -2,6 +2,7 @@
 
 #include "engine/base/class_wide.h"
 #include "engine/canvas/canvas.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
@@ -38,6 +39,17 @@ void Board::OnDisable()
     std::erase(*liveBoards, this);
     m_hasBeenPlaced = false;
     m_figure = {};
+}
+
+Rect Board::RoomAbove(float bottom)
+{
+    float top = Screen::Size().y;
+    for (const Board* board : AllLive()) {
+        const Rect rect = board->GetRect().ScreenRect();
+        if (board->m_layer == Layer::Screen && board->IsShown() && rect.min.y > bottom)
+            top = std::min(top, rect.min.y);
+    }
+    return {{0, bottom}, {Screen::Size().x, top}};
 }
 
 bool Board::IsShown() const

@@ -30,6 +30,10 @@ public:
     /// The enabled boards on active objects, oldest first.
     static std::span<Board* const> AllLive();
 
+    /// The band across the screen from `bottom` up to the lowest shown board of the Screen layer that stands wholly
+    /// above it, or up to the top: the room that the interface leaves over a card, in canvas pixels.
+    static Rect RoomAbove(float bottom);
+
     /// Drawn at all: it has a size at its scale, and no group above it fades it out.
     bool IsShown() const;
     /// Its rectangle at full scale, in canvas pixels.

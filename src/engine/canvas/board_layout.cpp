@@ -159,9 +159,11 @@ void BoardLayout::Run(float seconds)
         return;
 
     m_keepOut.clear();
+    std::optional<Rect> shared;
     if (*sharedFigure) {
-        if (const std::optional<Rect> figure = CoverOf(*camera, **sharedFigure, m_sharedFigure, 0))
-            m_keepOut.push_back(*figure);
+        shared = CoverOf(*camera, **sharedFigure, m_sharedFigure, 0);
+        if (shared)
+            m_keepOut.push_back(*shared);
     }
     const std::span<StandingBoard* const> signs = StandingBoard::AllLive();
     for (size_t i = 0; i < signs.size(); ++i) {
@@ -196,7 +198,10 @@ void BoardLayout::Run(float seconds)
         const bool drifts = glm::length(goal - board.m_goal) < kStickiness;
         const Vec2 behind = board.m_shift - (drifts ? board.m_goal : goal);
         board.m_goal = goal;
-        const Vec2 shift = board.m_hasBeenPlaced ? goal + behind * (1 - ease) : goal;
+        Vec2 shift = board.m_hasBeenPlaced ? goal + behind * (1 - ease) : goal;
+        // Easing never trails a board over the shared figure, which may walk into it faster than it eases away.
+        if (shared && Meets(Moved(m_spots[i].rect, shift), *shared) && !Meets(Moved(m_spots[i].rect, goal), *shared))
+            shift = goal;
         board.GetTransform().SetPosition(board.GetTransform().Position() + Vec3(shift - board.m_shift, 0));
         board.m_shift = shift;
         board.m_hasBeenPlaced = true;

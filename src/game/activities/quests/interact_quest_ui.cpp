@@ -1,9 +1,11 @@
 #include "game/activities/quests/interact_quest_ui.h"
 
+#include "engine/canvas/board.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/object.h"
 #include "game/activities/quests/quest_interact_behavior.h"
 #include "game/activities/quests/quest_manager.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "game/ui/main_scene/interact_popup.h"
 #include "game/ui/widgets/move_and_fade_rect_transform.h"
 #include "game/ui/widgets/push_button.h"
@@ -59,6 +61,18 @@ void InteractQuestUI::Init(std::shared_ptr<IInteractEvent> interactEvent, Scene:
         m_descriptionTMP->SetText(offers ? quest->globalQuestDescription : "");
     if (m_rewardValueTMP)
         m_rewardValueTMP->SetText(offers ? "+" + quest->RewardValue() : "");
+    FrameGiver();
+}
+
+void InteractQuestUI::FrameGiver()
+{
+    // The offer stands between the player and the popup's button, so the view keeps the giver and the player over it.
+    constexpr float kAboveOffer = 40;  ///< Canvas pixels.
+    AInteractBehaviour* giver = m_questEvent ? m_questEvent->Owner() : nullptr;
+    if (!giver || !m_acceptContainerMoveAndFade)
+        return;
+    const float top = m_acceptContainerMoveAndFade->GetObject().Get<RectTransform>().ScreenRect().max.y;
+    CameraManager::Frame(&giver->GetTransform(), Board::RoomAbove(top + kAboveOffer));
 }
 
 void InteractQuestUI::OnEnable()
@@ -76,6 +90,7 @@ void InteractQuestUI::OnEnable()
 
 void InteractQuestUI::OnDisable()
 {
+    CameraManager::Frame(nullptr);
     QuestManager::onQuestOver.RemoveAll(this);
     if (m_continueBtn)
         m_continueBtn->onClick.Remove(this, &InteractQuestUI::OnClickContinueBtn);

@@ -36,6 +36,8 @@ private:
     void OnClickContinueBtn();
     void OnClickCancelBtn();
     void ClosePopup();
+    /// Keeps the giver and the player in view above the offer.
+    void FrameGiver();
 
     std::shared_ptr<QuestInteractEvent> m_questEvent;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "game/characters/player/player_character.h"
 #include "game/core/app/game_manager.h"
@@ -15,22 +17,31 @@ constexpr float kFarLens = 1.1f;
 constexpr float kLensEasing = 0.0625f;
 /// Of the framing: the share of its error that the shift makes up each frame, the share of the room that the figures
 /// may fill before the view moves back and below which it comes closer again, and how far back it may go.
-constexpr float kFramingGain = 0.1f;
+constexpr float kFramingGain = 0.5f;
 constexpr float kMostFilled = 0.9f;
 constexpr float kLeastFilled = 0.6f;
 constexpr float kZoomStep = 0.985f;
 constexpr float kFarthestFraming = 0.4f;
 
-/// Where a ray through a point of the screen meets the level ground at `height`; none above the horizon.
-std::optional<Vec3> GroundUnder(const Camera& camera, Vec2 point, float height)
+/// Where a ray through a point of the picture, in -1..1, meets the level ground at `height`; none above the horizon.
+std::optional<Vec3> GroundUnder(const View& view, Vec2 point, float height)
 {
-    const Ray ray = camera.ScreenToRay(point);
+    const Ray ray = view.RayThrough(point);
     if (ray.direction.y >= 0)
         return std::nullopt;
     return ray.At((height - ray.origin.y) / ray.direction.y);
 }
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// What a view shows of a figure, in -1..1; none when it draws nothing.
+std::optional<Rect> PictureOf(const View& view, const Transform& figure)
+{
+    const Bounds bounds = ModelledBounds(figure).Transformed(figure.LocalToWorld());
+    if (bounds.IsEmpty())
+        return std::nullopt;
+    return view.Cover(bounds);
+}
 
 }  // namespace
 
@@ -182,7 +193,7 @@ void CameraManager::UpdateDynamicPos()
     Vec3 center;
     if (m_framed) {
         Reframe();
-        center = Lerp(m_defaultTarget->Position(), m_framed->Position(), 0.5f) + m_framingShift;
+        center = FramedCenter();
         m_zoom = m_framingZoom;
     } else {
         std::tie(center, m_zoom) = PointsOfInterest();
@@ -213,25 +224,37 @@ void CameraManager::Reframe()
 {
     const Camera* camera = Camera::Main();
     const PlayerCharacter* player = GameManager::Player();
-    if (!camera || !player)
+    if (!camera || !player || !m_showedCamera)
         return;
+    // Weighed through the view that the camera will have once it rests where it is heading, and not through the one
+    // it has on its way there: chasing a view that lags behind would carry the figures past their room and back.
+    const Vec3 goal = FramedCenter() - m_activeOffset * (1 - 1 / m_framingZoom);
+    const View settled{goal + m_activeOffset, m_showedCamera->GetTransform().Rotation(),
+                       View::Perspective(m_targetFOV, camera->Aspect(), camera->m_near, camera->m_far)};
     // A zone that draws nothing of its own frames the player alone.
-    const std::optional<Rect> his = camera->CoverOf(player->GetTransform());
+    const std::optional<Rect> his = PictureOf(settled, player->GetTransform());
     if (!his)
         return;
-    const std::optional<Rect> figure = camera->CoverOf(*m_framed);
+    const std::optional<Rect> figure = PictureOf(settled, *m_framed);
     const Rect both = figure ? Union(*figure, *his) : *his;
-    const float filled = std::max(both.Size().y / m_room.Size().y, both.Size().x / m_room.Size().x);
+    const Vec2 screen = Screen::Size();
+    const Rect room{m_room.min / screen * 2.0f - 1.0f, m_room.max / screen * 2.0f - 1.0f};
+    const float filled = std::max(both.Size().y / room.Size().y, both.Size().x / room.Size().x);
     if (filled > kMostFilled)
         m_framingZoom = std::max(m_framingZoom * kZoomStep, kFarthestFraming);
     else if (filled < kLeastFilled)
         m_framingZoom = std::min(m_framingZoom / kZoomStep, 1.0f);
 
     const float height = m_framed->Position().y;
-    const std::optional<Vec3> seen = GroundUnder(*camera, both.Center(), height);
-    const std::optional<Vec3> wished = GroundUnder(*camera, m_room.Center(), height);
+    const std::optional<Vec3> seen = GroundUnder(settled, both.Center(), height);
+    const std::optional<Vec3> wished = GroundUnder(settled, room.Center(), height);
     if (seen && wished)
         m_framingShift += (*seen - *wished) * kFramingGain;
+}
+
+Vec3 CameraManager::FramedCenter() const
+{
+    return Lerp(m_defaultTarget->Position(), m_framed->Position(), 0.5f) + m_framingShift;
 }
 
 void CameraManager::GlideBack()

@@ -74,6 +74,8 @@ private:
     std::pair<Vec3, float> PointsOfInterest() const;
     /// Eases the framing's shift and zoom towards those that bring the framed figures into their room.
     void Reframe();
+    /// The middle of the framed figure and the player, shifted.
+    Vec3 FramedCenter() const;
     bool IsDrawnAway() const { return !m_targets.empty() || m_framed; }
     void GlideBack();
 

@@ -5,7 +5,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/layout_group.h"
-#include "engine/platform/screen.h"
 #include "game/core/app/application_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/save/game_datas.h"
@@ -79,13 +78,7 @@ Rect UpgradePopup::Room() const
 {
     constexpr float kAboveTitle = 40;  ///< Canvas pixels.
     const float bottom = std::max(m_sheet->ScreenRect().max.y, m_upgradeTitleText->GetRect().ScreenRect().max.y);
-    float top = Screen::Size().y;
-    for (const Board* board : Board::AllLive()) {
-        const Rect rect = board->GetRect().ScreenRect();
-        if (board->m_layer == Board::Layer::Screen && board->IsShown() && rect.min.y > bottom)
-            top = std::min(top, rect.min.y);
-    }
-    return {{0, bottom + kAboveTitle}, {Screen::Size().x, top}};
+    return Board::RoomAbove(bottom + kAboveTitle);
 }
 
 void UpgradePopup::RefreshProgress()
