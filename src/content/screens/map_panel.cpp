@@ -53,6 +53,8 @@ void AddMap(MapPanel& panel, Object& root)
     // The city all but hidden behind, so that its boards do not read through round the card.
     Ui::AddDimmer(root).m_color.a = 0.9f;
     Object& frame = Ui::AddCard(root, "Frame", Ui::Filling({kFrameSide, kFrameBottom, kFrameSide, kFrameTop}));
+    // It stands over the dimmed city as a popup does.
+    Ui::MarkBoard(frame, Board::Layer::Popup);
     panel.m_waterMask =
         Ui::AddBox(frame, "Water", Palette::kDeepWater, {.radius = kSeaRadius}, Ui::Filling(kSeaInsets));
     Object& sea = panel.m_waterMask->GetObject();
